@@ -1,0 +1,4 @@
+# Strict warnings on the project's own targets only; third-party headers come in as SYSTEM.
+function(lumivar_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
