@@ -12,6 +12,10 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation
   # real-window tests and screenshots
   xvfb xdotool x11-utils imagemagick
+  # packaging: install checks, the .deb and its dependency scan
+  desktop-file-utils appstream dpkg-dev file
+  # accessibility test: the AT-SPI bus and its Python client
+  at-spi2-core dbus python3-pyatspi
 )
 
 missing=()
