@@ -1,0 +1,72 @@
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "engine/calc_engine.h"
+#include "engine/digit_text.h"
+
+namespace lumivar {
+namespace {
+
+std::optional<std::size_t> InputIndex(char16_t c) {
+  if (c < u'A' || c > u'D') return std::nullopt;
+  return static_cast<std::size_t>(c - u'A');
+}
+
+// The replacements are made as if by eight searches, one per pattern in the order A' B' C' D'
+// A B C D, each leftmost first. The one made last is the last occurrence of the latest pattern
+// that occurs; it decides the splice fields left behind.
+struct LastReplacement {
+  std::size_t pattern = 0;  // 1..8 in the order above; 0: none yet
+  std::size_t at = 0;       // where its digit stands in the substituted text
+
+  void Offer(std::size_t candidate_pattern, std::size_t candidate_at) {
+    if (candidate_pattern < pattern) return;
+    pattern = candidate_pattern;
+    at = candidate_at;
+  }
+};
+
+}  // namespace
+
+// The patterns never overlap and a digit never forms one, so a single left-to-right pass
+// gives the same text as the eight searches, without going back to the start each time.
+void CalcEngine::SubstituteInputs() {
+  const std::array<std::int16_t, 4> values{state_.ValueA, state_.ValueB, state_.ValueC,
+                                           state_.ValueD};
+  const std::array<std::int16_t, 4> inverses{state_.InverseA, state_.InverseB, state_.InverseC,
+                                             state_.InverseD};
+  std::u16string& text = state_.ExprText;
+  LastReplacement last;
+  LastReplacement last_inverse;
+  std::size_t out = 0;
+  for (std::size_t in = 0; in < text.size(); ++in, ++out) {
+    const auto input = InputIndex(text[in]);
+    if (!input) {
+      text[out] = text[in];
+      continue;
+    }
+    const bool inverted = in + 1 < text.size() && text[in + 1] == u'\'';
+    text[out] = DigitOf(inverted ? inverses[*input] : values[*input]);
+    const std::size_t pattern = *input + (inverted ? 1 : 5);
+    last.Offer(pattern, out);
+    if (inverted) {
+      last_inverse.Offer(pattern, out);
+      ++in;  // the apostrophe goes with its letter
+    }
+  }
+  text.resize(out);
+
+  state_.ExprLen = static_cast<std::ptrdiff_t>(text.size());
+  state_.FoundPos = 0;
+  if (last_inverse.pattern != 0) {
+    state_.NextPos = static_cast<std::ptrdiff_t>(last_inverse.at) + 2;
+  }
+  if (last.pattern != 0) {
+    state_.HeadText = text.substr(0, last.at + 1);
+    state_.TailText = text.substr(last.at + 1);
+  }
+  window_.ShowSubstituted(text);
+}
+
+}  // namespace lumivar

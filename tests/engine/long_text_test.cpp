@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/calc_engine.h"
+#include "tests/support/literal_engine.h"
+#include "tests/support/print_state.h"
+#include "tests/support/recording_window.h"
+
+namespace lumivar {
+namespace {
+
+constexpr std::size_t kLongest16Bit = 32767;
+
+// `unit` repeated, then cut or padded with `pad` to exactly `length` characters.
+std::u16string Repeat(std::u16string_view unit, std::size_t length, char16_t pad = u'1') {
+  std::u16string text;
+  while (text.size() + unit.size() <= length) text += unit;
+  text.resize(length, pad);
+  return text;
+}
+
+struct LongCase {
+  const char* name;
+  std::u16string typed;
+  std::u16string label6;
+  bool syntax_error;
+};
+
+class LongText : public ::testing::Test {
+ protected:
+  void Calculate(const std::u16string& typed,
+                 std::array<bool, 4> inputs = {true, true, true, true}) {
+    window_.text1 = typed;
+    window_.one_selected = inputs;
+    window_.log_texts = false;
+    engine_.Command1_Click();
+  }
+
+  testing::RecordingWindow window_;
+  CalcEngine engine_{window_};
+};
+
+TEST_F(LongText, EvaluatedInFullAtAndWellPastTheSixteenBitLimit) {
+  const LongCase cases[] = {
+      {"ones joined by plus", Repeat(u"1+", kLongest16Bit), u"True", false},
+      {"run of ones", Repeat(u"1", kLongest16Bit), u"True", false},
+      {"run of ones ending in zero", Repeat(u"1", kLongest16Bit - 1) + u"0", u"False", false},
+      {"groups", Repeat(u"(A)", kLongest16Bit - 2) + u"B'", u"False", false},
+      {"ones and plus, 100,001", Repeat(u"1+", 100001), u"True", false},
+      {"last term true, 200,000", Repeat(u"0+", 199998) + u"AB", u"True", false},
+      {"group past 65,536", Repeat(u"0+", 70000) + u"(A+B')", u"True", false},
+      {"fault at the very end", Repeat(u"A+", 100001) + u"*", u"", true},
+      {"open group at the very end", Repeat(u"(A)", 100000) + u"(", u"", true},
+  };
+  for (const LongCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_.warning_boxes = 0;
+    Calculate(c.typed);
+    EXPECT_EQ(window_.label6, c.label6);
+    EXPECT_EQ(window_.warning_boxes, c.syntax_error ? 1u : 0u);
+  }
+}
+
+TEST_F(LongText, SubstitutesEveryInputOfALongText) {
+  Calculate(Repeat(u"A'B", 150000), {true, true, true, true});
+  EXPECT_EQ(window_.label5, Repeat(u"01", 100000));
+  EXPECT_EQ(window_.label6, u"False");
+}
+
+TEST_F(LongText, ShowsTheTextAfterEachOfSixteenThousandBlanks) {
+  const std::u16string typed = Repeat(u"1 ", kLongest16Bit);  // ends in "1": 16,383 blanks
+  Calculate(typed);
+  EXPECT_EQ(window_.expression_writes, 16383u);
+  EXPECT_EQ(window_.text1, std::u16string(16384, u'1'));
+  EXPECT_EQ(window_.label6, u"True");
+}
+
+TEST(LongTextFlat, ManyTermsDoNotOverflowTheOr) {
+  testing::RecordingWindow window;
+  CalcEngine engine(window);
+  std::u16string text = Repeat(u"1+", 16384 * 2 - 1);
+  EXPECT_EQ(text.size(), kLongest16Bit);
+  EXPECT_EQ(engine.EvaluateFlat(text), 1);
+
+  std::u16string far_longer = Repeat(u"1+", 300001);
+  EXPECT_EQ(engine.EvaluateFlat(far_longer), 1);
+  EXPECT_EQ(window.beeps, 0u);
+}
+
+// One full-length mixed text through the literal rules too, state included.
+TEST(LongTextDifferential, MixedExampleAtTheLimitMatchesTheLiteralRules) {
+  const std::u16string typed = Repeat(u"A'+BC'D(A+C')+AB(C'+D') + ", kLongest16Bit - 1) + u"D";
+  testing::RecordingWindow fast_window(typed, {true, false, true, false});
+  testing::RecordingWindow literal_window(typed, {true, false, true, false});
+  fast_window.log_texts = literal_window.log_texts = false;
+  CalcEngine fast(fast_window);
+  testing::LiteralEngine literal(literal_window);
+
+  fast.Command1_Click();
+  literal.Command1_Click();
+
+  EXPECT_EQ(fast_window.log, literal_window.log);
+  EXPECT_EQ(fast_window.text1, literal_window.text1);
+  EXPECT_EQ(fast_window.label5, literal_window.label5);
+  EXPECT_EQ(fast.State(), literal.State());
+}
+
+}  // namespace
+}  // namespace lumivar
