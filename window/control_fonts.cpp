@@ -1,0 +1,28 @@
+#include "window/control_fonts.h"
+
+#include <QFontDatabase>
+
+namespace lumivar {
+
+namespace {
+constexpr char kSubstituteFace[] = "Liberation Sans";
+constexpr double kLargePoints = 12.0;
+constexpr double kSmallPoints = 9.75;
+}  // namespace
+
+void SubstituteMissingLabelFace() {
+  if (!QFontDatabase::hasFamily(kLabelFace)) {
+    QFont::insertSubstitution(kLabelFace, kSubstituteFace);  // ignores a second, equal entry
+  }
+}
+
+std::optional<QFont> OwnFont(ControlFont font) {
+  if (font == ControlFont::Default) return std::nullopt;
+  QFont own(kLabelFace);
+  own.setStyleHint(QFont::SansSerif);
+  own.setWeight(QFont::Normal);
+  own.setPointSizeF(font == ControlFont::Large ? kLargePoints : kSmallPoints);
+  return own;
+}
+
+}  // namespace lumivar

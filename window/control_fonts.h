@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+#include <optional>
+
+#include "window/control_layout.h"
+
+namespace lumivar {
+
+// The face the labels, the frames' captions and the text box ask for.
+inline constexpr char kLabelFace[] = "MS Sans Serif";
+
+// Where the face is not installed, Qt is told to draw it with a metric-compatible one.
+void SubstituteMissingLabelFace();
+
+// The font a control sets for itself; none for controls that use the window's default font.
+std::optional<QFont> OwnFont(ControlFont font);
+
+}  // namespace lumivar

@@ -1,0 +1,55 @@
+#include "window/create_control.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <limits>
+
+#include "window/control_fonts.h"
+
+namespace lumivar {
+
+namespace {
+
+QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* container) {
+  switch (kind) {
+    case ControlKind::BorderlessFrame: {
+      auto* frame = new QGroupBox(container);
+      frame->setFlat(true);
+      return frame;
+    }
+    case ControlKind::Frame:
+      return new QGroupBox(caption, container);
+    case ControlKind::Label:
+      return new QLabel(caption, container);
+    case ControlKind::OptionButton:
+      return new QRadioButton(caption, container);
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(container);
+      box->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
+      return box;
+    }
+    case ControlKind::PushButton: {
+      auto* button = new QPushButton(caption, container);
+      button->setAutoDefault(false);  // Enter in the text box must not press it
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
+  QWidget* control = CreateOfKind(spec.kind, QString::fromUtf8(spec.caption), container);
+  control->setObjectName(QString::fromUtf8(spec.name));
+  control->setAccessibleName(QString::fromUtf8(spec.accessible_name));
+  control->setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
+                       TwipsToPixels(spec.height));
+  if (const auto font = OwnFont(spec.font)) control->setFont(*font);
+  return control;
+}
+
+}  // namespace lumivar

@@ -1,0 +1,177 @@
+#include "window/main_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
+
+#include "window/control_fonts.h"
+#include "window/control_layout.h"
+#include "window/create_control.h"
+#include "window/info_text.h"
+#include "window/key_codes.h"
+#include "window/message_box.h"
+#include "window/window_style.h"
+
+namespace lumivar {
+
+namespace {
+
+constexpr char kWindowTitle[] = " LUMIVAR v1.0";
+
+// Screen readers get a label's text as its description, since its name says what it is.
+void SetLabelText(QLabel& label, const QString& text) {
+  label.setText(text);
+  label.setAccessibleDescription(text);
+  QAccessibleEvent changed(&label, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+}  // namespace
+
+frmLumivar::frmLumivar(QWidget* parent)
+    : QWidget(parent, Qt::Window), style_(std::make_unique<WindowStyle>()) {
+  SubstituteMissingLabelFace();
+  setObjectName("frmLumivar");
+  setWindowTitle(kWindowTitle);
+  const QSize client(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+  setFixedSize(client);
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, screen()->availableGeometry()));
+  installEventFilter(this);
+  BuildControls();
+  SetTabOrder();
+  text1_->setFocus();
+}
+
+// The controls go before the style they are drawn with.
+frmLumivar::~frmLumivar() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
+
+void frmLumivar::BuildControls() {
+  for (const ControlSpec& spec : kControls) {
+    QWidget* container = spec.container ? findChild<QWidget*>(spec.container) : this;
+    QWidget* control = CreateControl(spec, container);
+    control->setStyle(style_.get());
+    control->installEventFilter(this);
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+      connect(option, &QRadioButton::clicked, this, &frmLumivar::Option_Click);
+    }
+  }
+  text1_ = findChild<QLineEdit*>("Text1");
+  label5_ = findChild<QLabel*>("Label5");
+  label6_ = findChild<QLabel*>("Label6");
+  one_options_ = {findChild<QRadioButton*>("Option1"), findChild<QRadioButton*>("Option3"),
+                  findChild<QRadioButton*>("Option5"), findChild<QRadioButton*>("Option7")};
+  for (QRadioButton* one : one_options_) one->setChecked(true);
+  SetLabelText(*label5_, label5_->text());
+
+  label6_->setAutoFillBackground(true);  // a white strip, also while empty
+  QPalette white = label6_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  label6_->setPalette(white);
+
+  connect(findChild<QPushButton*>("Command1"), &QPushButton::clicked, this, &frmLumivar::Calculate);
+  connect(findChild<QPushButton*>("Command2"), &QPushButton::clicked, this,
+          &frmLumivar::Command2_Click);
+}
+
+void frmLumivar::SetTabOrder() {
+  std::vector<const ControlSpec*> by_tab_index;
+  for (const ControlSpec& spec : kControls) by_tab_index.push_back(&spec);
+  std::ranges::sort(by_tab_index, {}, &ControlSpec::tab_index);
+  QWidget* previous = nullptr;
+  for (const ControlSpec* spec : by_tab_index) {
+    auto* control = findChild<QWidget*>(spec->name);
+    if (!(control->focusPolicy() & Qt::TabFocus)) continue;  // frames and labels take no focus
+    if (previous) setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
+std::u16string frmLumivar::ReadExpression() {
+  ApplyPendingExpression();
+  return text1_->text().toStdU16String();
+}
+
+void frmLumivar::ShowExpression(const std::u16string& text) { pending_expression_ = text; }
+
+void frmLumivar::ApplyPendingExpression() {
+  if (!pending_expression_) return;
+  text1_->setText(QString::fromStdU16String(*pending_expression_));
+  pending_expression_.reset();
+}
+
+void frmLumivar::ShowSubstituted(const std::u16string& text) {
+  SetLabelText(*label5_, QString::fromStdU16String(text));
+}
+
+void frmLumivar::ShowResult(const std::u16string& text) {
+  SetLabelText(*label6_, QString::fromStdU16String(text));
+}
+
+bool frmLumivar::IsOneSelected(Input input) {
+  return one_options_.at(static_cast<std::size_t>(input))->isChecked();
+}
+
+void frmLumivar::Beep() { QApplication::beep(); }
+
+void frmLumivar::ShowWarningBox(const std::u16string& message, const std::u16string& title) {
+  ApplyPendingExpression();  // the box lets the window repaint
+  ShowMessageBox(this, message, title, QMessageBox::Warning);
+}
+
+void frmLumivar::ShowInfoBox(const std::u16string& message, const std::u16string& title) {
+  ApplyPendingExpression();
+  ShowMessageBox(this, message, title, QMessageBox::NoIcon);
+}
+
+void frmLumivar::FocusExpression() { text1_->setFocus(Qt::OtherFocusReason); }
+
+void frmLumivar::EndProgram() {
+  ended_ = true;
+  close();
+  QCoreApplication::exit(0);
+}
+
+void frmLumivar::Calculate() {
+  engine_.Command1_Click();
+  ApplyPendingExpression();
+}
+
+void frmLumivar::Form_KeyDown(std::int16_t& KeyCode) {
+  if (KeyCode == kKeyCodeF1) {
+    Calculate();
+  } else if (KeyCode == kKeyCodeF10) {
+    Beep();
+    ShowInfoBox(InfoText(), kInfoTitle);
+  }
+}
+
+void frmLumivar::Form_KeyPress(std::int16_t& KeyAscii) {
+  if (KeyAscii == kKeyAsciiEscape) EndProgram();
+}
+
+void frmLumivar::Command2_Click() { EndProgram(); }
+
+void frmLumivar::Option_Click() { FocusExpression(); }
+
+bool frmLumivar::eventFilter(QObject* watched, QEvent* event) {
+  // A key goes first to the focused control and then up through its containers: preview it
+  // only on its first stop.
+  QWidget* first_receiver = focusWidget() ? focusWidget() : this;
+  if (event->type() != QEvent::KeyPress || watched != first_receiver) return false;
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  std::int16_t key_code = KeyDownCode(key);
+  Form_KeyDown(key_code);
+  if (auto key_ascii = KeyPressCode(key)) Form_KeyPress(*key_ascii);
+  return ended_;  // once the program has ended, no control sees the key
+}
+
+}  // namespace lumivar

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QMessageBox>
+#include <string>
+
+namespace lumivar {
+
+// A modal box over `parent` with one OK button; returns when the user dismisses it. Carriage
+// returns in the message start new lines.
+void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u16string& title,
+                    QMessageBox::Icon icon);
+
+}  // namespace lumivar
