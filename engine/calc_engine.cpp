@@ -6,10 +6,10 @@ namespace lumivar {
 namespace {
 
 // Only the space character counts as a blank; tabs and the like are left for the evaluator.
-std::u16string TrimBlanks(const std::u16string& text) {
-  const auto first = text.find_first_not_of(u' ');
-  if (first == std::u16string::npos) return {};
-  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+std::u16string TrimBlanks(std::u16string text) {
+  text.erase(text.find_last_not_of(u' ') + 1);  // npos + 1 == 0 empties an all-blank text
+  text.erase(0, text.find_first_not_of(u' '));
+  return text;
 }
 
 }  // namespace

@@ -4,44 +4,34 @@
 #include "engine/digit_text.h"
 
 namespace lumivar {
-namespace {
 
-// Every run of adjacent digits becomes its AND, "1" only for a run of ones, in one pass; the
-// other characters stay in place and in order.
-void MergeDigitRuns(std::u16string& text) {
+// One pass merges every run of adjacent digits into its AND ("1" only for a run of ones) and
+// checks the merged text as it is written: single digits separated by "+", a "+" never first
+// nor after another "+". A faulty text is still merged to its end before it is reported. An
+// accepted text's OR is then simply whether it holds a "1".
+std::int16_t CalcEngine::EvaluateFlat(std::u16string& text) {
+  const std::size_t length = text.size();
   std::size_t out = 0;
-  for (std::size_t in = 0; in < text.size();) {
-    if (!IsDigit(text[in])) {
-      text[out++] = text[in++];
+  bool malformed = false;
+  bool after_digit = false;
+  for (std::size_t in = 0; in < length;) {
+    if (IsDigit(text[in])) {
+      bool all_ones = true;
+      for (; in < length && IsDigit(text[in]); ++in) all_ones &= text[in] == u'1';
+      text[out++] = all_ones ? u'1' : u'0';
+      after_digit = true;
       continue;
     }
-    char16_t run = u'1';
-    for (; in < text.size() && IsDigit(text[in]); ++in) {
-      if (text[in] == u'0') run = u'0';
-    }
-    text[out++] = run;
+    malformed = malformed || text[in] != u'+' || !after_digit;
+    after_digit = false;
+    text[out++] = text[in++];
   }
   text.resize(out);
-}
-
-}  // namespace
-
-// After merging, an accepted text alternates single digits and "+" signs, starting with a
-// digit (a trailing "+" is allowed), so its OR is simply whether it holds a "1".
-std::int16_t CalcEngine::EvaluateFlat(std::u16string& text) {
-  MergeDigitRuns(text);
-  bool any_true = false;
-  char16_t previous = u'\0';
-  for (const char16_t c : text) {
-    const bool misplaced = c == u'+' ? !IsDigit(previous) : !IsDigit(c);
-    if (misplaced) {
-      ReportSyntaxError();
-      return 0;
-    }
-    any_true = any_true || c == u'1';
-    previous = c;
+  if (malformed) {
+    ReportSyntaxError();
+    return 0;
   }
-  return any_true ? 1 : 0;
+  return text.find(u'1') == std::u16string::npos ? 0 : 1;
 }
 
 }  // namespace lumivar

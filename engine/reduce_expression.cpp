@@ -30,52 +30,54 @@ void CalcEngine::RemoveBlanks() {
   }
 }
 
-// Replaces each group, leftmost first, by the digit of its inside. Groups left of the current
-// one are already digits in `reduced`; the scan of the substituted text never goes back.
+// Replaces each group, leftmost first, by the digit of its inside, in place: a group of three
+// or more characters becomes one, so the reduced text never overtakes the part still to scan.
 void CalcEngine::ReduceGroups() {
-  const std::u16string substituted = std::move(state_.ExprText);
-  std::u16string reduced;
-  reduced.reserve(substituted.size());
-
-  // The last splice's head and tail are only built once, when the stage ends.
-  std::optional<std::size_t> head_length;
-  std::optional<std::size_t> tail_start;
+  std::u16string& text = state_.ExprText;
+  const std::size_t length = text.size();
+  std::size_t out = 0;
   std::size_t at = 0;
-  for (;;) {
-    const std::size_t open = substituted.find(u'(', at);
-    if (open == std::u16string::npos) {
-      state_.OpenPos = 0;
-      reduced.append(substituted, at);
-      break;
+  // Nothing changes after the last splice, so its head and tail are the reduced text cut there.
+  std::optional<std::size_t> last_cut;
+  bool head_is_group_inside = false;
+
+  while (at < length) {
+    if (text[at] != u'(') {
+      text[out++] = text[at++];
+      continue;
     }
-    reduced.append(substituted, at, open - at);
-    state_.OpenPos = static_cast<std::ptrdiff_t>(reduced.size()) + 1;
-    const std::size_t close = substituted.find(u')', open);
-    state_.ClosePos = close == std::u16string::npos
-                          ? 0
-                          : state_.OpenPos + static_cast<std::ptrdiff_t>(close - open);
-    if (close == std::u16string::npos || close < open + 2) {
+    const std::size_t open = at;
+    std::size_t close = open + 1;
+    while (close < length && text[close] != u')') ++close;
+    state_.OpenPos = static_cast<std::ptrdiff_t>(out) + 1;
+    state_.ClosePos =
+        close == length ? 0 : state_.OpenPos + static_cast<std::ptrdiff_t>(close - open);
+    if (close == length || close < open + 2) {
       ReportSyntaxError();
-      reduced.append(substituted, open);
       break;
     }
-    state_.HeadText.assign(substituted, open + 1, close - open - 1);
+    state_.HeadText.assign(text, open + 1, close - open - 1);
     state_.ResultValue = EvaluateFlat(state_.HeadText);
     if (state_.ErrorFlag == -1) {
-      head_length.reset();  // the head keeps the group's inside as the evaluator left it
-      reduced.append(substituted, open);
+      head_is_group_inside = true;
       break;
     }
-    reduced.push_back(DigitOf(state_.ResultValue));
-    head_length = reduced.size();
-    tail_start = close + 1;
+    text[out++] = DigitOf(state_.ResultValue);
+    last_cut = out;
     at = close + 1;
   }
 
-  if (head_length) state_.HeadText = reduced.substr(0, *head_length);
-  if (tail_start) state_.TailText = substituted.substr(*tail_start);
-  state_.ExprText = std::move(reduced);
-  state_.ExprLen = static_cast<std::ptrdiff_t>(state_.ExprText.size());
+  if (state_.ErrorFlag == -1) {
+    text.erase(out, at - out);  // the faulty group and all after it stay as they were
+  } else {
+    text.resize(out);
+    state_.OpenPos = 0;  // the last search found no "("
+  }
+  state_.ExprLen = static_cast<std::ptrdiff_t>(text.size());
+  if (last_cut) {
+    if (!head_is_group_inside) state_.HeadText = text.substr(0, *last_cut);
+    state_.TailText = text.substr(*last_cut);
+  }
 }
 
 }  // namespace lumivar

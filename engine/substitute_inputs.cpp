@@ -1,17 +1,11 @@
 #include <array>
 #include <cstddef>
-#include <optional>
 
 #include "engine/calc_engine.h"
 #include "engine/digit_text.h"
 
 namespace lumivar {
 namespace {
-
-std::optional<std::size_t> InputIndex(char16_t c) {
-  if (c < u'A' || c > u'D') return std::nullopt;
-  return static_cast<std::size_t>(c - u'A');
-}
 
 // The replacements are made as if by eight searches, one per pattern in the order A' B' C' D'
 // A B C D, each leftmost first. The one made last is the last occurrence of the latest pattern
@@ -37,18 +31,20 @@ void CalcEngine::SubstituteInputs() {
   const std::array<std::int16_t, 4> inverses{state_.InverseA, state_.InverseB, state_.InverseC,
                                              state_.InverseD};
   std::u16string& text = state_.ExprText;
+  const std::size_t length = text.size();
   LastReplacement last;
   LastReplacement last_inverse;
   std::size_t out = 0;
-  for (std::size_t in = 0; in < text.size(); ++in, ++out) {
-    const auto input = InputIndex(text[in]);
-    if (!input) {
-      text[out] = text[in];
+  for (std::size_t in = 0; in < length; ++in, ++out) {
+    const char16_t c = text[in];
+    if (c < u'A' || c > u'D') {
+      text[out] = c;
       continue;
     }
-    const bool inverted = in + 1 < text.size() && text[in + 1] == u'\'';
-    text[out] = DigitOf(inverted ? inverses[*input] : values[*input]);
-    const std::size_t pattern = *input + (inverted ? 1 : 5);
+    const auto input = static_cast<std::size_t>(c - u'A');
+    const bool inverted = in + 1 < length && text[in + 1] == u'\'';
+    text[out] = DigitOf(inverted ? inverses[input] : values[input]);
+    const std::size_t pattern = input + (inverted ? 1 : 5);
     last.Offer(pattern, out);
     if (inverted) {
       last_inverse.Offer(pattern, out);

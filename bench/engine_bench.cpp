@@ -1,0 +1,71 @@
+// Command1_Click on worst-case texts, beside the literal step-by-step rules at 32,767
+// characters. Run: make bench.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/calc_engine.h"
+#include "tests/support/literal_engine.h"
+
+namespace {
+
+using lumivar::CalcEngine;
+using lumivar::CalcWindow;
+using lumivar::Input;
+
+// Supplies the text and takes every output without keeping it.
+class QuietWindow : public CalcWindow {
+ public:
+  explicit QuietWindow(std::u16string text) : text_(std::move(text)) {}
+  std::u16string ReadExpression() override { return text_; }
+  void ShowExpression(const std::u16string&) override {}
+  void ShowSubstituted(const std::u16string&) override {}
+  void ShowResult(const std::u16string& text) override { benchmark::DoNotOptimize(text.data()); }
+  bool IsOneSelected(Input input) override { return input != Input::B; }
+  void Beep() override {}
+  void ShowWarningBox(const std::u16string&, const std::u16string&) override {}
+  void ShowInfoBox(const std::u16string&, const std::u16string&) override {}
+  void FocusExpression() override {}
+  void EndProgram() override {}
+
+ private:
+  std::u16string text_;
+};
+
+std::u16string Repeat(std::u16string_view unit, std::size_t length) {
+  std::u16string text;
+  while (text.size() < length) text += unit;
+  text.resize(length);
+  return text;
+}
+
+template <typename Engine>
+void Calculate(benchmark::State& state, std::u16string_view unit) {
+  QuietWindow window(Repeat(unit, static_cast<std::size_t>(state.range(0))));
+  Engine engine(window);
+  for (auto _ : state) engine.Command1_Click();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void Fast(benchmark::State& state, std::u16string_view unit) { Calculate<CalcEngine>(state, unit); }
+
+void Literal(benchmark::State& state, std::u16string_view unit) {
+  Calculate<lumivar::testing::LiteralEngine>(state, unit);
+}
+
+constexpr std::u16string_view kMixed = u"A'+BC'D(A+C')+AB(C'+D')";
+
+#define LUMIVAR_CASE(name, unit)                                                               \
+  BENCHMARK_CAPTURE(Fast, name, unit)->Arg(32767)->Arg(327670)->Unit(benchmark::kMicrosecond); \
+  BENCHMARK_CAPTURE(Literal, name, unit)->Arg(32767)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+LUMIVAR_CASE(run_of_1, u"1")
+LUMIVAR_CASE(run_of_10, u"10")
+LUMIVAR_CASE(run_of_A, u"A")
+LUMIVAR_CASE(run_of_AnotBnot, u"A'B'")
+LUMIVAR_CASE(groups, u"(A)")
+LUMIVAR_CASE(mixed_example, kMixed)
+
+}  // namespace
+
+BENCHMARK_MAIN();
