@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Unpacks the built .deb into a scratch root, checks that its dependencies are real installed
+# packages (so the scan found them rather than someone typing them), then starts the unpacked
+# program on $DISPLAY and waits for its window.
+# Usage: deb_install_test.sh PACKAGE_DIR VERSION   (run under with_xvfb.sh)
+set -euo pipefail
+
+package_dir=$1
+version=$2
+shopt -s nullglob
+debs=("$package_dir/lumivar_${version}_"*.deb)
+if ((${#debs[@]} != 1)); then
+  echo "expected one lumivar $version .deb in $package_dir, found ${#debs[@]}" >&2
+  exit 1
+fi
+deb=${debs[0]}
+
+root=$(mktemp -d)
+program_pid=""
+cleanup() {
+  if [[ -n "$program_pid" ]]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  rm -rf "$root"
+}
+trap cleanup EXIT
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+if [[ "$depends" != *libqt6widgets6* ]]; then
+  echo "the Qt Widgets library is missing from Depends: the library scan did not run" >&2
+  exit 1
+fi
+# Each alternative group must name at least one package dpkg knows as installed here.
+IFS=',' read -ra groups <<<"$depends"
+for group in "${groups[@]}"; do
+  satisfied=no
+  IFS='|' read -ra alternatives <<<"$group"
+  for alternative in "${alternatives[@]}"; do
+    name=$(awk '{print $1}' <<<"$alternative")
+    if [[ "$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null)" == "install ok installed" ]]; then
+      satisfied=yes
+    fi
+  done
+  if [[ $satisfied == no ]]; then
+    echo "dependency not installed on this machine:$group" >&2
+    exit 1
+  fi
+done
+
+dpkg -x "$deb" "$root"
+for file in usr/bin/lumivar usr/share/applications/lumivar.desktop \
+  usr/share/icons/hicolor/scalable/apps/lumivar.svg; do
+  if [[ ! -e "$root/$file" ]]; then
+    echo "missing from the package: /$file" >&2
+    exit 1
+  fi
+done
+
+timeout 60 "$root/usr/bin/lumivar" &
+program_pid=$!
+
+# The window's title is " LUMIVAR v1.0"; wait for it to be mapped, or for the program to die.
+for _ in $(seq 150); do
+  if xdotool search --onlyvisible --name '^ LUMIVAR v' >/dev/null 2>&1; then
+    echo "the installed program opened its window"
+    exit 0
+  fi
+  if ! kill -0 "$program_pid" 2>/dev/null; then
+    wait "$program_pid" && status=0 || status=$?
+    program_pid=""
+    echo "the installed program ended (status $status) before its window appeared" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+echo "no window appeared within 15 seconds" >&2
+exit 1
