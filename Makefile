@@ -1,13 +1,15 @@
 # make run:  install what is missing, build, open the window
 # make test: install what is missing, build, run every test (plain, then sanitized with the fuzzer)
 # make bench: build and run the benchmarks
+# make package: build the Debian package in its own release build
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test test-plain test-sanitized bench clean
+.PHONY: all deps build run test test-plain test-sanitized bench package clean
 
 all: build
 
@@ -37,6 +39,12 @@ bench: deps
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/bench/engine_bench
+
+# Tests are left out: the package holds the program alone.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_TESTS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
