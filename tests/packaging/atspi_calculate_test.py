@@ -2,7 +2,9 @@
 """Drives the running program over the accessibility bus, as a screen reader or a voice-control
 tool does: finds the controls by role and name, types into the expression box, chooses inputs
 through the option buttons' own actions, presses F1 and reads the result label. It also listens
-for the events that tell a screen reader the result changed.
+for the announcement of each result: the keyboard focus stays in the expression box, and screen
+readers stay silent about a changed label away from the focus, so the result must come as a
+notification that is shown, or as an announcement.
 
 Usage (under an X server and a private session bus):
     atspi_calculate_test.py PROGRAM
@@ -35,7 +37,7 @@ STEPS = [
     ("choose", "D = 1", "False"),
 ]
 
-RESULT_EVENTS = ("object:property-change", "object:text-changed")
+ANNOUNCING_EVENTS = ("object:state-changed:showing", "object:announcement")
 
 
 class Failure(Exception):
@@ -77,9 +79,17 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
-def result_text(label):
-    # The label's name says what it is ("Result"); the result itself is its description.
-    return label.description
+def result_text(result):
+    # The name says what it is ("Result"); the result itself is its description.
+    return result.description
+
+
+def announces(event, result):
+    if event.source != result:
+        return False
+    if event.type.startswith("object:announcement"):
+        return True
+    return event.detail1 == 1 and result.getRole() == pyatspi.ROLE_NOTIFICATION
 
 
 def dump(accessible, depth=0):
@@ -106,9 +116,10 @@ def focus_window(pid):
 def run_steps(app, events):
     expression = pump_until(lambda: find(app, pyatspi.ROLE_TEXT, "Expression"),
                             'a text box named "Expression"')
-    result = find(app, pyatspi.ROLE_LABEL, "Result")
+    result = (find(app, pyatspi.ROLE_NOTIFICATION, "Result")
+              or find(app, pyatspi.ROLE_LABEL, "Result"))
     if result is None:
-        raise Failure('no label named "Result"')
+        raise Failure('no result label named "Result"')
     pump_until(lambda: has_state(expression, pyatspi.STATE_FOCUSED),
                "the keyboard focus in the expression box")
 
@@ -130,8 +141,9 @@ def run_steps(app, events):
         pyatspi.Registry.generateKeyboardEvent(KEYSYM_F1, None, pyatspi.KEY_SYM)
         pump_until(lambda: result_text(result) == expected,
                    f"{expected!r} after {kind} {argument!r} (the label reads {result_text(result)!r})")
-        pump_until(lambda: any(source == result for source in events),
-                   f"an event from the result label announcing {expected!r}")
+        pump_until(lambda: any(announces(event, result) for event in events),
+                   f"the result label to announce {expected!r} (a shown notification or an"
+                   " announcement; a changed description alone is not spoken)")
         print(f"{kind} {argument!r}: {expected}")
 
 
@@ -139,8 +151,7 @@ def main():
     program = sys.argv[1]
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     events = []
-    pyatspi.Registry.registerEventListener(lambda event: events.append(event.source),
-                                           *RESULT_EVENTS)
+    pyatspi.Registry.registerEventListener(events.append, *ANNOUNCING_EVENTS)
     process = subprocess.Popen([program], env=environment)
     app = None
     try:
