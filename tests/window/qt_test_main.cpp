@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+namespace {
+
+// The application lives while the tests run, not while they are only listed, so test discovery
+// starts no display connection.
+class QtApplication : public ::testing::Environment {
+ public:
+  QtApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  int& argc_;
+  char** argv_;
+  std::unique_ptr<QApplication> app_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new QtApplication(argc, argv));
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,59 @@
+#include "tests/window/window_fixture.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace lumivar::testing {
+
+void WindowTest::SetUp() {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QString WindowTest::Focused() {
+  const QWidget* focused = window.focusWidget();
+  return focused ? focused->objectName() : QString();
+}
+
+void WindowTest::Type(const QString& text) {
+  for (const QChar character : text) QTest::keyClick(window.windowHandle(), character.toLatin1());
+}
+
+void WindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+SeenBox WindowTest::RunWithBox(const std::function<void()>& action,
+                               const std::function<void()>& while_open, Qt::Key dismiss_key) {
+  constexpr int kMaxWaits = 1000;  // ten seconds for a box to become active
+  SeenBox seen;
+  int waits = 0;
+  QPointer<QMessageBox> dismissed;
+  QTimer poll;  // each box runs its own event loop, where this timer finds it
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (!box->isActiveWindow() && ++waits < kMaxWaits) return;
+    waits = 0;
+    if (box == dismissed || !box->isActiveWindow()) {
+      box->done(0);  // a box that ignores its key or never comes up fails the test, not hangs it
+      return;
+    }
+    if (++seen.count == 1) {
+      seen.title = box->windowTitle();
+      seen.text = box->text();
+      seen.icon = box->icon();
+      seen.buttons = box->buttons().size();
+      while_open();
+    }
+    dismissed = box;
+    QTest::keyClick(box->windowHandle(), dismiss_key);
+  });
+  poll.start();
+  action();
+  return seen;
+}
+
+}  // namespace lumivar::testing
