@@ -29,7 +29,7 @@ const std::array<ControlSpec, 23> kControls = {{
     {"Label5", Label, "Frame5", "F1= Calculate, F10= Info, ESC= End", 240, 840, 3855, 375, Small,
      20, "Substituted expression"},
     {"Frame6", Frame, nullptr, "Result", 4920, 1560, 1455, 615, Small, 21, "Result"},
-    {"Label6", Label, "Frame6", "", 120, 240, 1095, 255, Small, 22, "Result"},
+    {"Label6", ResultLabel, "Frame6", "", 120, 240, 1095, 255, Small, 22, "Result"},
     {"Command1", PushButton, nullptr, "CALCULATE", 2040, 1800, 1335, 375, Default, 1, "Calculate"},
     {"Command2", PushButton, nullptr, "END", 3600, 1800, 1095, 375, Default, 2, "End program"},
 }};

@@ -4,7 +4,15 @@
 
 namespace lumivar {
 
-enum class ControlKind { BorderlessFrame, Frame, Label, OptionButton, TextBox, PushButton };
+enum class ControlKind {
+  BorderlessFrame,
+  Frame,
+  Label,
+  ResultLabel,
+  OptionButton,
+  TextBox,
+  PushButton
+};
 
 // The window's default font, or one of the two sizes of the labels' face.
 enum class ControlFont { Default, Large, Small };

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "window/control_fonts.h"
+#include "window/result_label.h"
 
 namespace lumivar {
 
@@ -24,6 +25,8 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
       return new QGroupBox(caption, container);
     case ControlKind::Label:
       return new QLabel(caption, container);
+    case ControlKind::ResultLabel:
+      return new ResultLabel(container);
     case ControlKind::OptionButton:
       return new QRadioButton(caption, container);
     case ControlKind::TextBox: {

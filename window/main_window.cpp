@@ -18,6 +18,7 @@
 #include "window/info_text.h"
 #include "window/key_codes.h"
 #include "window/message_box.h"
+#include "window/result_label.h"
 #include "window/window_style.h"
 
 namespace lumivar {
@@ -66,7 +67,7 @@ void frmLumivar::BuildControls() {
   }
   text1_ = findChild<QLineEdit*>("Text1");
   label5_ = findChild<QLabel*>("Label5");
-  label6_ = findChild<QLabel*>("Label6");
+  label6_ = findChild<ResultLabel*>("Label6");
   one_options_ = {findChild<QRadioButton*>("Option1"), findChild<QRadioButton*>("Option3"),
                   findChild<QRadioButton*>("Option5"), findChild<QRadioButton*>("Option7")};
   for (QRadioButton* one : one_options_) one->setChecked(true);
@@ -114,6 +115,7 @@ void frmLumivar::ShowSubstituted(const std::u16string& text) {
 
 void frmLumivar::ShowResult(const std::u16string& text) {
   SetLabelText(*label6_, QString::fromStdU16String(text));
+  if (!text.empty()) label6_->Announce();
 }
 
 bool frmLumivar::IsOneSelected(Input input) {

@@ -15,6 +15,7 @@ class QRadioButton;
 
 namespace lumivar {
 
+class ResultLabel;
 class WindowStyle;
 
 // The program's one window: four input rows, the expression box, CALCULATE, END and the result.
@@ -58,7 +59,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   std::unique_ptr<WindowStyle> style_;
   QLineEdit* text1_ = nullptr;
   QLabel* label5_ = nullptr;
-  QLabel* label6_ = nullptr;
+  ResultLabel* label6_ = nullptr;
   std::array<QRadioButton*, 4> one_options_{};  // Option1, Option3, Option5, Option7
   // The engine rewrites the text once per blank it removes; the box is set once, when the
   // engine's work is done or something needs the text.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+
+namespace lumivar {
+
+// The result strip. Screen readers see it as a notification, so a new result is spoken while
+// the keyboard focus stays in the text box.
+class ResultLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ResultLabel(QWidget* parent);
+
+  // Tells screen readers that the label shows something new.
+  void Announce();
+};
+
+}  // namespace lumivar
