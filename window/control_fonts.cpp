@@ -1,7 +1,5 @@
 #include "window/control_fonts.h"
 
-#include <QFontDatabase>
-
 namespace lumivar {
 
 namespace {
@@ -10,10 +8,10 @@ constexpr double kLargePoints = 12.0;
 constexpr double kSmallPoints = 9.75;
 }  // namespace
 
+// Qt turns to a substitute only when the face itself is missing, so the table needs no check of
+// the installed faces, which would cost the start-up a scan of them all.
 void SubstituteMissingLabelFace() {
-  if (!QFontDatabase::hasFamily(kLabelFace)) {
-    QFont::insertSubstitution(kLabelFace, kSubstituteFace);  // ignores a second, equal entry
-  }
+  QFont::insertSubstitution(kLabelFace, kSubstituteFace);  // ignores a second, equal entry
 }
 
 std::optional<QFont> OwnFont(ControlFont font) {

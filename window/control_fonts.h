@@ -10,7 +10,7 @@ namespace lumivar {
 // The face the labels, the frames' captions and the text box ask for.
 inline constexpr char kLabelFace[] = "MS Sans Serif";
 
-// Where the face is not installed, Qt is told to draw it with a metric-compatible one.
+// Where the face is not installed, Qt draws it with a metric-compatible one.
 void SubstituteMissingLabelFace();
 
 // The font a control sets for itself; none for controls that use the window's default font.
