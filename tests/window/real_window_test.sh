@@ -6,14 +6,15 @@ set -euo pipefail
 
 program=$1
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
+source "$(dirname "$0")/xvfb_session.sh"
 
 cleanup() {
-  for pid in $app_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  if [[ -n $app_pid ]]; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,16 +23,6 @@ fail() {
   echo "real_window: $*" >&2
   [[ -f $work/app.log ]] && cat "$work/app.log" >&2
   exit 1
-}
-
-# wait_for SECONDS COMMAND...: polls COMMAND until it succeeds or the time is up.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
 }
 
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
@@ -43,11 +34,7 @@ ended() { ! running; }
 main_title='^ LUMIVAR v1\.0$'
 warning_title='^ LUMIVAR$'
 
-# The server picks a free display and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 30 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
