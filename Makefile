@@ -1,6 +1,7 @@
 # make run:  install what is missing, build, open the window
 # make test: install what is missing, build, run every test (plain, then sanitized with the fuzzer)
 # make bench: build and run the benchmarks
+# make bench-window: the window's figures (F1 on long texts, start-up) on a private X display
 # make package: build the Debian package in its own release build
 
 BUILD      ?= build
@@ -9,7 +10,7 @@ PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test test-plain test-sanitized bench package clean
+.PHONY: all deps build run test test-plain test-sanitized bench bench-window package clean
 
 all: build
 
@@ -39,6 +40,9 @@ bench: deps
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/bench/engine_bench
+
+bench-window: build
+	tests/window/bench/bench_window.sh $(BUILD)
 
 # Tests are left out: the package holds the program alone.
 package: deps
