@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the built program in a virtual X server and types at it with real key events: it opens
-# centred at 440 x 160, takes typing and F1, keeps running when Esc closes its warning box, and
+# centred at 440 x 160 with the program's icon, takes typing and F1, keeps running when Esc closes its warning box, and
 # ends with status 0 on Esc. Every wait is a bounded poll; the server goes on every exit path.
 set -euo pipefail
 
@@ -46,6 +46,10 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 [[ $WIDTH == 440 && $HEIGHT == 160 ]] || fail "window is ${WIDTH}x${HEIGHT}, not 440x160"
 [[ $X == $(((screen_width - 440) / 2)) && $Y == $(((screen_height - 160) / 2)) ]] ||
   fail "window at $X,$Y is not centred on ${screen_width}x${screen_height}"
+
+icons=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icons == *"Icon (32 x 32)"* && $icons == *"Icon (16 x 16)"* ]] ||
+  fail "the window does not carry the program's icon"
 
 # Only a typed text can be malformed: the warning box shows that the keys reached the text box.
 xdotool windowfocus --sync "$window"
