@@ -20,7 +20,6 @@ from gi.repository import GLib
 
 WAIT_SECONDS = 15
 KEYSYM_F1 = 0xFFBE
-KEYSYM_ESCAPE = 0xFF1B
 
 # Expression ABCD' is True only for A = B = C = 1 and D = 0. Starting from all inputs at 1, every
 # step flips the result, so a stale result label fails the step, and every option button is used
@@ -159,16 +158,21 @@ def main():
                          "the program on the accessibility bus")
         focus_window(process.pid)
         run_steps(app, events)
-        pyatspi.Registry.generateKeyboardEvent(KEYSYM_ESCAPE, None, pyatspi.KEY_SYM)
+        # END rather than Esc: the accessibility bridge holds a copy of each key event until the
+        # bus has seen it, and one still held when the program ends is reported as a leak.
+        end = find(app, pyatspi.ROLE_PUSH_BUTTON, "End program")
+        if end is None:
+            raise Failure('no push button named "End program"')
+        press_action(end)
         try:
             status = process.wait(timeout=WAIT_SECONDS)
         except subprocess.TimeoutExpired:
-            raise Failure("the program did not end on Esc") from None
+            raise Failure("the program did not end on END") from None
         if status != 0:
-            raise Failure(f"the program ended with status {status} after Esc")
+            raise Failure(f"the program ended with status {status} after END")
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
-        if app is not None:
+        if app is not None and process.poll() is None:
             dump(app)
         return 1
     finally:
