@@ -8,17 +8,19 @@ namespace lumivar {
 // One pass merges every run of adjacent digits into its AND ("1" only for a run of ones) and
 // checks the merged text as it is written: single digits separated by "+", a "+" never first
 // nor after another "+". A faulty text is still merged to its end before it is reported. An
-// accepted text's OR is then simply whether it holds a "1".
+// accepted text's OR is then simply whether one of its runs was all ones.
 std::int16_t CalcEngine::EvaluateFlat(std::u16string& text) {
   const std::size_t length = text.size();
   std::size_t out = 0;
   bool malformed = false;
   bool after_digit = false;
+  bool any_true = false;
   for (std::size_t in = 0; in < length;) {
     if (IsDigit(text[in])) {
       bool all_ones = true;
       for (; in < length && IsDigit(text[in]); ++in) all_ones &= text[in] == u'1';
       text[out++] = all_ones ? u'1' : u'0';
+      any_true = any_true || all_ones;
       after_digit = true;
       continue;
     }
@@ -26,12 +28,12 @@ std::int16_t CalcEngine::EvaluateFlat(std::u16string& text) {
     after_digit = false;
     text[out++] = text[in++];
   }
-  text.resize(out);
+  if (out != length) text.resize(out);
   if (malformed) {
     ReportSyntaxError();
     return 0;
   }
-  return text.find(u'1') == std::u16string::npos ? 0 : 1;
+  return any_true ? 1 : 0;
 }
 
 }  // namespace lumivar
