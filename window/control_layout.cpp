@@ -7,7 +7,7 @@ using enum ControlKind;
 using enum ControlFont;
 }  // namespace
 
-const std::array<ControlSpec, 23> kControls = {{
+const std::array<ControlRow, 23> kControls = {{
     {"Frame1", BorderlessFrame, nullptr, "", 0, 120, 1935, 495, Default, 11, "Input A"},
     {"Label1", Label, "Frame1", "A =", 240, 120, 495, 255, Large, 12, "A ="},
     {"Option1", OptionButton, "Frame1", "1", 720, 120, 375, 375, Default, 3, "A = 1"},

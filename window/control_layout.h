@@ -18,7 +18,7 @@ enum class ControlKind {
 enum class ControlFont { Default, Large, Small };
 
 // One control of the main window. Places and sizes are in twips, relative to the container.
-struct ControlSpec {
+struct ControlRow {
   const char* name;
   ControlKind kind;
   const char* container;  // nullptr: the window itself
@@ -41,6 +41,6 @@ inline constexpr int kClientWidthTwips = 6600;
 inline constexpr int kClientHeightTwips = 2400;
 
 // Containers come before the controls they hold.
-extern const std::array<ControlSpec, 23> kControls;
+extern const std::array<ControlRow, 23> kControls;
 
 }  // namespace lumivar

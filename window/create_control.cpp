@@ -45,13 +45,13 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
 
 }  // namespace
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* container) {
-  QWidget* control = CreateOfKind(spec.kind, QString::fromUtf8(spec.caption), container);
-  control->setObjectName(QString::fromUtf8(spec.name));
-  control->setAccessibleName(QString::fromUtf8(spec.accessible_name));
-  control->setGeometry(TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
-                       TwipsToPixels(spec.height));
-  if (const auto font = OwnFont(spec.font)) control->setFont(*font);
+QWidget* CreateControl(const ControlRow& row, QWidget* container) {
+  QWidget* control = CreateOfKind(row.kind, QString::fromUtf8(row.caption), container);
+  control->setObjectName(QString::fromUtf8(row.name));
+  control->setAccessibleName(QString::fromUtf8(row.accessible_name));
+  control->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
+                       TwipsToPixels(row.height));
+  if (const auto font = OwnFont(row.font)) control->setFont(*font);
   return control;
 }
 

@@ -6,8 +6,8 @@
 
 namespace lumivar {
 
-// Makes the control a row of the layout describes, inside `container`, with its name, caption,
+// Makes the control that `row` of the layout describes, inside `container`, with its name, caption,
 // place, size, font and accessible name.
-QWidget* CreateControl(const ControlSpec& spec, QWidget* container);
+QWidget* CreateControl(const ControlRow& row, QWidget* container);
 
 }  // namespace lumivar

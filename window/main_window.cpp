@@ -56,9 +56,9 @@ frmLumivar::frmLumivar(QWidget* parent)
 frmLumivar::~frmLumivar() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
 
 void frmLumivar::BuildControls() {
-  for (const ControlSpec& spec : kControls) {
-    QWidget* container = spec.container ? findChild<QWidget*>(spec.container) : this;
-    QWidget* control = CreateControl(spec, container);
+  for (const ControlRow& row : kControls) {
+    QWidget* container = row.container ? findChild<QWidget*>(row.container) : this;
+    QWidget* control = CreateControl(row, container);
     control->setStyle(style_.get());
     control->installEventFilter(this);
     if (auto* option = qobject_cast<QRadioButton*>(control)) {
@@ -84,12 +84,12 @@ void frmLumivar::BuildControls() {
 }
 
 void frmLumivar::SetTabOrder() {
-  std::vector<const ControlSpec*> by_tab_index;
-  for (const ControlSpec& spec : kControls) by_tab_index.push_back(&spec);
-  std::ranges::sort(by_tab_index, {}, &ControlSpec::tab_index);
+  std::vector<const ControlRow*> by_tab_index;
+  for (const ControlRow& row : kControls) by_tab_index.push_back(&row);
+  std::ranges::sort(by_tab_index, {}, &ControlRow::tab_index);
   QWidget* previous = nullptr;
-  for (const ControlSpec* spec : by_tab_index) {
-    auto* control = findChild<QWidget*>(spec->name);
+  for (const ControlRow* row : by_tab_index) {
+    auto* control = findChild<QWidget*>(row->name);
     if (!(control->focusPolicy() & Qt::TabFocus)) continue;  // frames and labels take no focus
     if (previous) setTabOrder(previous, control);
     previous = control;
