@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program in a virtual X server and types at it with real key events: it opens
-# centred at 440 x 160 with the program's icon, takes typing and F1, keeps running when Esc closes its warning box, and
-# ends with status 0 on Esc. Every wait is a bounded poll; the server goes on every exit path.
+# centred at 440 x 160 with the program's icon, takes typing and F1, keeps running when Esc
+# closes its warning box, and ends with status 0 on Esc. Every wait is a bounded poll; the
+# server goes on every exit path.
 set -euo pipefail
 
 program=$1
