@@ -11,11 +11,11 @@ packages=(
   # window
   qt6-base-dev libgl-dev fonts-liberation
   # real-window tests, screenshots and the window's start-up benchmark
-  xvfb xdotool x11-utils imagemagick libx11-dev
+  xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev
   # packaging: install checks, the .deb and its dependency scan
   desktop-file-utils appstream dpkg-dev file
-  # accessibility test: the AT-SPI bus and its Python client
-  at-spi2-core dbus python3-pyatspi
+  # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
+  at-spi2-core dbus python3-pyatspi python3-xlib
 )
 
 missing=()
