@@ -16,4 +16,9 @@ void SubstituteMissingLabelFace();
 // The font a control sets for itself; none for controls that use the window's default font.
 std::optional<QFont> OwnFont(ControlFont font);
 
+// The window's default font, which the option and push buttons use. It is the window's own, not
+// the desktop's: their captions fit their fixed sizes only at a size we choose. Larger text comes
+// with the scale factor, which grows the whole layout.
+QFont WindowFont();
+
 }  // namespace lumivar

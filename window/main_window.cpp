@@ -42,6 +42,7 @@ frmLumivar::frmLumivar(QWidget* parent)
   SubstituteMissingLabelFace();
   setObjectName("frmLumivar");
   setWindowTitle(kWindowTitle);
+  setFont(WindowFont());
   const QSize client(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
   setFixedSize(client);
   setGeometry(

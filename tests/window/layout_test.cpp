@@ -1,11 +1,9 @@
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 
+#include "tests/window/caption_geometry.h"
 #include "tests/window/window_fixture.h"
 
 namespace lumivar::testing {
@@ -46,35 +44,6 @@ constexpr Placed kPlaced[] = {
     {"Command2", "frmLumivar", 240, 120, 73, 25, "END", 0},
 };
 
-QString CaptionOf(const QWidget& control) {
-  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
-  if (auto* frame = qobject_cast<const QGroupBox*>(&control)) return frame->title();
-  return qobject_cast<const QLineEdit*>(&control)->text();
-}
-
-// Where the control draws its caption, as its style lays it out.
-QRect CaptionRoom(const QWidget& control) {
-  QStyle* style = control.style();
-  if (auto* frame = qobject_cast<const QGroupBox*>(&control)) {
-    QStyleOptionGroupBox option;
-    option.initFrom(frame);
-    option.text = frame->title();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    return style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-  }
-  if (auto* button = qobject_cast<const QAbstractButton*>(&control)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const bool option_button = qobject_cast<const QRadioButton*>(button) != nullptr;
-    return style->subElementRect(
-        option_button ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
-        button);
-  }
-  return control.contentsRect();
-}
-
 TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsItWithItsCaptionAndFont) {
   for (const Placed& row : kPlaced) {
     SCOPED_TRACE(row.name);
@@ -94,12 +63,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsItWithItsCaptionAndFont) 
       EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
     }
     if (QString(row.caption).isEmpty()) continue;
-    // Nothing is clipped: the caption's ink fits the room the style gives it.
-    const QRect ink = control->fontMetrics().boundingRect(row.caption);
-    const QRect room = CaptionRoom(*control);
-    EXPECT_LE(ink.right() + 1, room.width()) << "caption too wide";
-    EXPECT_LE(control->fontMetrics().height(), room.height()) << "caption too high";
-    EXPECT_TRUE(control->rect().contains(room)) << "caption outside the control";
+    EXPECT_TRUE(CaptionFits(*control));  // nothing is clipped
   }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace lumivar::testing {
+
+// What a control shows as text: a label's or button's caption, a frame's title, the text box's
+// text; nothing for any other widget.
+QString CaptionOf(const QWidget& control);
+
+// Where the control's style lays out its caption, in the control's coordinates.
+QRect CaptionRoom(const QWidget& control);
+
+// Where the caption's ink falls: the caption placed in its room as the control aligns it.
+QRect CaptionArea(const QWidget& control);
+
+// The caption's ink fits the room the style gives it, and the room lies inside the control.
+::testing::AssertionResult CaptionFits(const QWidget& control);
+
+}  // namespace lumivar::testing
