@@ -74,9 +74,11 @@ void frmLumivar::BuildControls() {
   for (QRadioButton* one : one_options_) one->setChecked(true);
   SetLabelText(*label5_, label5_->text());
 
-  label6_->setAutoFillBackground(true);  // a white strip, also while empty
+  // A white strip, also while empty, under any palette: its text is dark under any palette too.
+  label6_->setAutoFillBackground(true);
   QPalette white = label6_->palette();
   white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
   label6_->setPalette(white);
 
   connect(findChild<QPushButton*>("Command1"), &QPushButton::clicked, this, &frmLumivar::Calculate);
