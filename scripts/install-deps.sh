@@ -9,13 +9,15 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # window
-  qt6-base-dev libgl-dev fonts-liberation
+  qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
   # real-window tests, screenshots and the window's start-up benchmark
   xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev
   # packaging: install checks, the .deb and its dependency scan
   desktop-file-utils appstream dpkg-dev file
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
   at-spi2-core dbus python3-pyatspi python3-xlib
+  # the window under a real window manager, asked to maximise it
+  icewm wmctrl
 )
 
 missing=()

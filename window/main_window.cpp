@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "window/key_codes.h"
 #include "window/message_box.h"
 #include "window/result_label.h"
+#include "window/window_manager_hints.h"
 #include "window/window_style.h"
 
 namespace lumivar {
@@ -26,6 +28,11 @@ namespace lumivar {
 namespace {
 
 constexpr char kWindowTitle[] = " LUMIVAR v1.0";
+
+// A fixed layout: the frame offers no maximise button, only minimise and close.
+constexpr Qt::WindowFlags kFrameButtons = Qt::Window | Qt::CustomizeWindowHint |
+                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // Screen readers get a label's text as its description, since its name says what it is.
 void SetLabelText(QLabel& label, const QString& text) {
@@ -38,7 +45,7 @@ void SetLabelText(QLabel& label, const QString& text) {
 }  // namespace
 
 frmLumivar::frmLumivar(QWidget* parent)
-    : QWidget(parent, Qt::Window), style_(std::make_unique<WindowStyle>()) {
+    : QWidget(parent, kFrameButtons), style_(std::make_unique<WindowStyle>()) {
   SubstituteMissingLabelFace();
   setObjectName("frmLumivar");
   setWindowTitle(kWindowTitle);
@@ -166,6 +173,12 @@ void frmLumivar::Form_KeyPress(std::int16_t& KeyAscii) {
 void frmLumivar::Command2_Click() { EndProgram(); }
 
 void frmLumivar::Option_Click() { FocusExpression(); }
+
+void frmLumivar::showEvent(QShowEvent* event) {
+  // Before the window is mapped, where window managers read its hints.
+  if (!event->spontaneous()) OfferNoResizeOrMaximise(*windowHandle());
+  QWidget::showEvent(event);
+}
 
 bool frmLumivar::eventFilter(QObject* watched, QEvent* event) {
   // A key goes first to the focused control and then up through its containers: preview it

@@ -48,6 +48,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   void Option_Click();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

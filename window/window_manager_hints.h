@@ -1,0 +1,13 @@
+#pragma once
+
+class QWindow;
+
+namespace lumivar {
+
+// On X11, tells window managers through the Motif hints that `window` can be moved, minimised and
+// closed, but neither resized nor maximised. Qt offers resizing there for every window, fixed
+// size or not, and some window managers act on that offer. Elsewhere it does nothing. Call it
+// before the window is mapped: window managers read the hints when they take the window on.
+void OfferNoResizeOrMaximise(const QWindow& window);
+
+}  // namespace lumivar
