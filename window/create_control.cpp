@@ -36,7 +36,9 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
     }
     case ControlKind::PushButton: {
       auto* button = new QPushButton(caption, container);
-      button->setAutoDefault(false);  // Enter in the text box must not press it
+      // Enter presses the button that has the focus. A plain window has no default button, so
+      // Enter in the text box still presses none.
+      button->setAutoDefault(true);
       return button;
     }
   }

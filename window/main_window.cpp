@@ -147,7 +147,6 @@ void frmLumivar::ShowInfoBox(const std::u16string& message, const std::u16string
 void frmLumivar::FocusExpression() { text1_->setFocus(Qt::OtherFocusReason); }
 
 void frmLumivar::EndProgram() {
-  ended_ = true;
   close();
   QCoreApplication::exit(0);
 }
@@ -189,7 +188,7 @@ bool frmLumivar::eventFilter(QObject* watched, QEvent* event) {
   std::int16_t key_code = KeyDownCode(key);
   Form_KeyDown(key_code);
   if (auto key_ascii = KeyPressCode(key)) Form_KeyPress(*key_ascii);
-  return ended_;  // once the program has ended, no control sees the key
+  return !isVisible();  // once the program has ended and its window gone, no control sees the key
 }
 
 }  // namespace lumivar

@@ -65,7 +65,6 @@ class frmLumivar : public QWidget, public CalcWindow {
   // The engine rewrites the text once per blank it removes; the box is set once, when the
   // engine's work is done or something needs the text.
   std::optional<std::u16string> pending_expression_;
-  bool ended_ = false;
   CalcEngine engine_{*this};
 };
 

@@ -29,15 +29,31 @@ TEST_F(WindowTest, F1CalculatesOnceFromAnyControlWithAnyModifier) {
   }
 }
 
-TEST_F(WindowTest, CalculateButtonAndF1GiveTheSameResult) {
-  Type("A B+C'");
-  QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
-  const QStringList by_button = {Text1(), Label5(), Label6(), Focused()};
-  Find<QLineEdit>("Text1")->setText("A B+C'");
-  Press(Qt::Key_F1);
-  EXPECT_EQ(QStringList({Text1(), Label5(), Label6(), Focused()}), by_button);
-  EXPECT_EQ(by_button, QStringList({"AB+C'", "11+0", "True", "Text1"}));
-  EXPECT_EQ(window.beeps, 2);
+// CALCULATE clicked, pressed from the keyboard while it has the focus, or F1: one calculation each.
+TEST_F(WindowTest, EveryWayOfCalculatingGivesTheSameResult) {
+  const auto press_on_calculate = [&](Qt::Key key) {
+    return [this, key] {
+      Find<QWidget>("Command1")->setFocus();
+      Press(key);
+    };
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"click on CALCULATE",
+       [&] { QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton); }},
+      {"F1", [&] { Press(Qt::Key_F1); }},
+      {"Return on CALCULATE", press_on_calculate(Qt::Key_Return)},
+      {"Enter on CALCULATE", press_on_calculate(Qt::Key_Enter)},
+      {"Space on CALCULATE", press_on_calculate(Qt::Key_Space)},
+  };
+  for (const auto& [way, calculate] : ways) {
+    SCOPED_TRACE(way);
+    Find<QLineEdit>("Text1")->setText("A B+C'");
+    window.beeps = 0;
+    calculate();
+    EXPECT_EQ(QStringList({Text1(), Label5(), Label6(), Focused()}),
+              QStringList({"AB+C'", "11+0", "True", "Text1"}));
+    EXPECT_EQ(window.beeps, 1);
+  }
 }
 
 TEST_F(WindowTest, EnterInTheTextBoxDoesNotCalculate) {
@@ -122,15 +138,17 @@ struct Ending {
 };
 
 TEST_F(WindowTest, EscEndAndClosingStopTheEventLoop) {
-  const auto press_esc_in = [](const char* control) {
-    return [control](frmLumivar& window) {
+  const auto press_in = [](const char* control, Qt::Key key) {
+    return [control, key](frmLumivar& window) {
       window.findChild<QWidget*>(control)->setFocus();
-      QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+      QTest::keyClick(window.windowHandle(), key);
     };
   };
   const Ending endings[] = {
-      {"Esc in the text box", press_esc_in("Text1")},
-      {"Esc on an option", press_esc_in("Option8")},
+      {"Esc in the text box", press_in("Text1", Qt::Key_Escape)},
+      {"Esc on an option", press_in("Option8", Qt::Key_Escape)},
+      {"Return on END", press_in("Command2", Qt::Key_Return)},
+      {"Enter on END", press_in("Command2", Qt::Key_Enter)},
       {"click on END",
        [](frmLumivar& window) {
          QTest::mouseClick(window.findChild<QPushButton*>("Command2"), Qt::LeftButton);
