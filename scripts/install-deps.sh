@@ -10,8 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # window
   qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
-  # real-window tests, screenshots and the window's start-up benchmark
-  xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev
+  # real-window tests, screenshots and the window's start-up benchmark; reading the selection
+  xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev xsel
   # packaging: install checks, the .deb and its dependency scan
   desktop-file-utils appstream dpkg-dev file
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message

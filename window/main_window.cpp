@@ -15,6 +15,7 @@
 
 #include "window/control_fonts.h"
 #include "window/control_layout.h"
+#include "window/copyable_label.h"
 #include "window/create_control.h"
 #include "window/info_text.h"
 #include "window/key_codes.h"
@@ -80,6 +81,8 @@ void frmLumivar::BuildControls() {
                   findChild<QRadioButton*>("Option5"), findChild<QRadioButton*>("Option7")};
   for (QRadioButton* one : one_options_) one->setChecked(true);
   SetLabelText(*label5_, label5_->text());
+  MakeCopyable(*label5_);
+  MakeCopyable(*label6_);
 
   // A white strip, also while empty, under any palette: its text is dark under any palette too.
   label6_->setAutoFillBackground(true);

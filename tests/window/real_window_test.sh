@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the built program on an X server and types at it with real key events: it opens centred
 # at 440 x 160 with the program's icon, takes typing and F1, keeps running when Esc closes its
-# warning box, and ends with status 0 each way a user ends it: Esc, END, and the window's close
-# button. A sanitized build also fails here if any of those exits leaks.
+# warning box, offers its result as the primary selection when it is selected with the mouse, and
+# ends with status 0 each way a user ends it: Esc, END, and the window's close button. A sanitized
+# build also fails here if any of those exits leaks.
 # Usage: real_window_test.sh PROGRAM   (under tests/desktop/private_desktop.sh)
 set -euo pipefail
 
@@ -76,6 +77,18 @@ wait_for 30 shown "$warning_title" || fail "F1 on a malformed text showed no war
 xdotool key Escape
 wait_for 30 gone "$warning_title" || fail "Esc did not close the warning box"
 running || fail "Esc in the warning box ended the program"
+
+# The result, selected with the mouse, becomes the primary selection, ready to paste elsewhere.
+# Label6 sits at 336,120 and is 73 x 17 pixels; a double click on its first word selects it.
+select_result() {
+  xdotool mousemove --window "$window" 346 128 click --repeat 2 1
+  [[ $(xsel --primary --output 2>/dev/null) == True ]]
+}
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+a
+xdotool type --delay 20 'A'
+xdotool key F1
+wait_for 30 select_result || fail "the result, double-clicked, did not become the primary selection"
 
 xdotool windowfocus --sync "$window"
 xdotool key Escape

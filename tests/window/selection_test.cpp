@@ -1,0 +1,61 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <utility>
+
+#include "tests/window/window_fixture.h"
+
+namespace lumivar::testing {
+namespace {
+
+// Drags the mouse across the whole of `label`, as a user selects its text.
+void DragAcross(QLabel& label) {
+  const int middle = label.height() / 2;
+  const QPoint end(label.width() - 1, middle);
+  QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(0, middle));
+  QTest::mouseMove(&label, end);
+  QTest::mouseRelease(&label, Qt::LeftButton, {}, end);
+}
+
+TEST_F(WindowTest, ResultAndSubstitutedTextAreSelectedWithTheMouseAndTheFocusStays) {
+  Type("A'+B");
+  Press(Qt::Key_F1);
+  const std::pair<const char*, const char*> outputs[] = {{"Label5", "0+1"}, {"Label6", "True"}};
+  for (const auto& [name, text] : outputs) {
+    auto* label = Find<QLabel>(name);
+    DragAcross(*label);
+    EXPECT_EQ(label->selectedText(), text) << name;
+    EXPECT_EQ(Focused(), "Text1") << name;
+  }
+  Type("+B");  // typing still goes to the text box
+  EXPECT_EQ(Text1(), "A'+B+B");
+}
+
+// Opens the label's context menu, as a right click does, and chooses Copy; returns what the
+// clipboard then holds.
+QString CopyFromContextMenu(QLabel& label) {
+  const QPoint inside = label.rect().center();
+  QContextMenuEvent menu_request(QContextMenuEvent::Mouse, inside, label.mapToGlobal(inside));
+  QApplication::sendEvent(&label, &menu_request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return "(no context menu)";
+  auto* copy = menu->findChild<QAction*>("edit-copy");
+  if (copy && copy->isEnabled()) copy->trigger();
+  menu->close();
+  return copy ? QApplication::clipboard()->text() : "(no Copy in the context menu)";
+}
+
+TEST_F(WindowTest, ContextMenuCopiesTheSelectionOrElseTheWholeText) {
+  Type("A'+B");
+  Press(Qt::Key_F1);
+  auto* substituted = Find<QLabel>("Label5");
+  substituted->setSelection(0, 1);
+  EXPECT_EQ(CopyFromContextMenu(*substituted), "0");
+  EXPECT_EQ(CopyFromContextMenu(*Find<QLabel>("Label6")), "True");
+  EXPECT_EQ(Focused(), "Text1");
+}
+
+}  // namespace
+}  // namespace lumivar::testing

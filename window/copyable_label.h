@@ -1,0 +1,12 @@
+#pragma once
+
+class QLabel;
+
+namespace lumivar {
+
+// Lets the user select `label`'s text with the mouse and copy it, from the label's context menu
+// or, on X11, as the primary selection. The label still takes no keyboard focus, so the focus
+// stays where it was and the tab order as it is.
+void MakeCopyable(QLabel& label);
+
+}  // namespace lumivar
