@@ -3,7 +3,8 @@
 namespace lumivar::testing {
 namespace {
 
-// The engine rewrites the text once per blank; the box must end with the last of those texts.
+// The engine rewrites the text once per blank; the box must end with the last of those texts,
+// written once, and one undo step must bring back the text with its blanks.
 TEST_F(WindowTest, BlanksRemovedFromALongTextLeaveTheBoxWithTheFinalText) {
   QString spaced;
   QString packed;
@@ -11,10 +12,16 @@ TEST_F(WindowTest, BlanksRemovedFromALongTextLeaveTheBoxWithTheFinalText) {
     spaced += i == 0 ? "A" : " A";
     packed += "A";
   }
-  Find<QLineEdit>("Text1")->setText(spaced);
+  auto* text1 = Find<QLineEdit>("Text1");
+  text1->setText(spaced);
+  int writes = 0;
+  QObject::connect(text1, &QLineEdit::textChanged, [&writes] { ++writes; });
   Press(Qt::Key_F1);
   EXPECT_EQ(Text1(), packed);
+  EXPECT_EQ(writes, 1);
   EXPECT_EQ(Label6(), "True");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text1(), spaced);
 }
 
 // A warning box lets the window repaint while the engine waits: the text box must already show
