@@ -105,11 +105,14 @@ wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wmctrl -i -r "$window" -b add,above
 await 30 "answer to a request after the maximise request" in_state _NET_WM_STATE_ABOVE
 ! in_state MAXIMIZED || fail "the window was maximised: $(state)"
-[[ $(geometry) == "$before" ]] || fail "a maximise request moved or resized it: $before -> $(geometry)"
+[[ $(geometry) == "$before" ]] ||
+  fail "a maximise request moved or resized the window: $before -> $(geometry)"
 
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+full_screen() {
+  in_state _NET_WM_STATE_FULLSCREEN && [[ $(geometry) == *"${screen_width}x$screen_height"* ]]
+}
 wmctrl -i -r "$window" -b add,fullscreen
-full_screen() { in_state _NET_WM_STATE_FULLSCREEN && [[ $(geometry) == *"${screen_width}x$screen_height"* ]]; }
 await 30 "full screen" full_screen
 # END's place in the layout: 240,120, 73 x 25 pixels.
 xdotool mousemove --window "$window" 276 132 click 1
