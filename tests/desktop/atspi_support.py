@@ -1,0 +1,120 @@
+"""Driving the program over the accessibility bus, as a screen reader or a voice-control tool
+does, for the tests that start it on a private desktop: finding it and its controls, pressing
+their actions, reading their texts, and ending it with END.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT_SECONDS = 15
+
+# The program started by start_program: every wait fails at once when it has ended.
+running_program = None
+
+
+class Failure(Exception):
+    pass
+
+
+def pump_until(condition, what, seconds=WAIT_SECONDS):
+    """Dispatches bus events until condition() holds and returns its value; fails after
+    `seconds`, or at once when the running program has ended."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if running_program is not None and running_program.poll() is not None:
+            raise Failure(f"the program ended with status {running_program.returncode} while"
+                          f" waiting for {what}")
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.02)
+
+
+def application_of(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a.getRole() == role and (name is None or a.name == name))
+
+
+def find_required(root, role, name):
+    """As find, but fails when there is none."""
+    accessible = find(root, role, name)
+    if accessible is None:
+        raise Failure(f"no {role} named {name!r}")
+    return accessible
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press_action(accessible):
+    action = accessible.queryAction()
+    if action.nActions < 1:
+        raise Failure(f"{accessible.name!r} offers no action")
+    action.doAction(0)
+
+
+def dump(accessible, depth=0):
+    print("  " * depth + f"{accessible.getRoleName()} {accessible.name!r}", file=sys.stderr)
+    for child in accessible:
+        dump(child, depth + 1)
+
+
+def start_program(program, stderr=None, **environment):
+    """Starts the program with its accessibility bridge on and waits for it on the bus; returns
+    the process and its accessible application."""
+    global running_program
+    running_program = subprocess.Popen(
+        [program], stderr=stderr,
+        env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment))
+    process = running_program
+    try:
+        return process, pump_until(lambda: application_of(process.pid),
+                                   "the program on the accessibility bus")
+    except Failure:
+        stop(process)
+        raise
+
+
+def end_with_end_button(app, process):
+    """Presses END and expects the program to end with status 0."""
+    # END rather than Esc: the accessibility bridge holds a copy of each key event until the bus
+    # has seen it, and one still held when the program ends is reported as a leak.
+    global running_program
+    running_program = None
+    press_action(find_required(app, pyatspi.ROLE_PUSH_BUTTON, "End program"))
+    try:
+        status = process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end on END") from None
+    if status != 0:
+        raise Failure(f"the program ended with status {status} after END")
+
+
+def stop(process):
+    """Ends a program a failed test leaves running."""
+    if process.poll() is None:
+        process.kill()
+        process.wait()
