@@ -20,8 +20,8 @@ packages=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop libglib2.0-dev gsettings-desktop-schemas
   # Wayland: Qt's platform plugin, and a headless compositor for the tests
   qt6-wayland weston
-  # sound tests: a private sound server and a recorder of its output
-  pulseaudio pulseaudio-utils
+  # sound tests: a private sound server, a recorder of its output, and a settings tool
+  pulseaudio pulseaudio-utils libglib2.0-bin
 )
 
 missing=()

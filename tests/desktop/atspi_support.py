@@ -40,6 +40,16 @@ def pump_until(condition, what, seconds=WAIT_SECONDS):
         time.sleep(0.02)
 
 
+def pump_for(seconds):
+    """Dispatches bus events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
 def application_of(pid):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == pid:
@@ -74,6 +84,38 @@ def press_action(accessible):
     if action.nActions < 1:
         raise Failure(f"{accessible.name!r} offers no action")
     action.doAction(0)
+
+
+def type_text(expression, text):
+    """Replaces the box's text, as dictation does: the old text goes, the new one is inserted.
+    Works where no key can be synthesized, as on Wayland."""
+    editable = expression.queryEditableText()
+    editable.deleteText(0, expression.queryText().characterCount)
+    editable.insertText(0, text, len(text))
+    pump_until(lambda: text_of(expression) == text, f"the text {text!r} in the box")
+
+
+class Window:
+    """The controls of the program's window that a calculation uses."""
+
+    def __init__(self, app):
+        self.app = app
+        self.expression = pump_until(lambda: find(app, pyatspi.ROLE_TEXT, "Expression"),
+                                     'a text box named "Expression"')
+        self.result = (find(app, pyatspi.ROLE_NOTIFICATION, "Result")
+                       or find_required(app, pyatspi.ROLE_LABEL, "Result"))
+        self.calculate_button = find_required(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate")
+
+    def result_text(self):
+        # The name says what the label is ("Result"); the result itself is its description.
+        return self.result.description
+
+    def calculate(self, text, expected):
+        """Types the text, presses CALCULATE through its action and waits for the result."""
+        type_text(self.expression, text)
+        press_action(self.calculate_button)
+        pump_until(lambda: self.result_text() == expected,
+                   f"{expected!r} for {text!r} (the label reads {self.result_text()!r})")
 
 
 def dump(accessible, depth=0):

@@ -22,8 +22,8 @@ import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "desktop"))
 from atspi_support import (  # noqa: E402
-    Failure, dump, end_with_end_button, find, find_required, press_action, pump_until,
-    start_program, stop, text_of)
+    Failure, Window, dump, end_with_end_button, find, find_required, press_action, pump_until,
+    start_program, stop, type_text)
 
 SYNTAX_ERROR = "Syntax error in the Boolean Expression !"
 # Every input is 1 when the window opens.
@@ -32,33 +32,16 @@ CLIENT_AREA_PIXELS = 440 * 160
 RESULT_LABEL_PIXELS = 73 * 17  # a white strip, also while empty
 
 
-def type_text(expression, text):
-    """Replaces the box's text, as dictation does: the old text goes, the new one is inserted."""
-    editable = expression.queryEditableText()
-    editable.deleteText(0, expression.queryText().characterCount)
-    editable.insertText(0, text, len(text))
-    pump_until(lambda: text_of(expression) == text, f"the text {text!r} in the box")
-
-
-def calculate(app, expression, result, text, expected):
-    type_text(expression, text)
-    press_action(find_required(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate"))
-    # The name says what the label is ("Result"); the result itself is its description.
-    pump_until(lambda: result.description == expected,
-               f"{expected!r} for {text!r} (the label reads {result.description!r})")
-    print(f"{text}: {expected}")
-
-
-def check_syntax_error(app, expression, result):
-    type_text(expression, "A*B")
-    press_action(find_required(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate"))
-    box = pump_until(lambda: find(app, pyatspi.ROLE_ALERT), "the warning box")
+def check_syntax_error(window):
+    type_text(window.expression, "A*B")
+    press_action(window.calculate_button)
+    box = pump_until(lambda: find(window.app, pyatspi.ROLE_ALERT), "the warning box")
     if find(box, pyatspi.ROLE_LABEL, SYNTAX_ERROR) is None:
         raise Failure(f"the warning box does not say {SYNTAX_ERROR!r}")
     press_action(find_required(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-    pump_until(lambda: find(app, pyatspi.ROLE_ALERT) is None, "OK to close the warning box")
-    if result.description:
-        raise Failure(f"the result label reads {result.description!r} after a syntax error")
+    pump_until(lambda: find(window.app, pyatspi.ROLE_ALERT) is None, "OK to close the warning box")
+    if window.result_text():
+        raise Failure(f"the result label reads {window.result_text()!r} after a syntax error")
     print("A*B: the warning box")
 
 
@@ -128,14 +111,12 @@ def main():
             with open(log, "w") as program_log:
                 # The client's protocol messages show what it tells the compositor.
                 process, app = start_program(program, stderr=program_log, WAYLAND_DEBUG="client")
-            expression = pump_until(lambda: find(app, pyatspi.ROLE_TEXT, "Expression"),
-                                    'a text box named "Expression"')
-            result = (find(app, pyatspi.ROLE_NOTIFICATION, "Result")
-                      or find_required(app, pyatspi.ROLE_LABEL, "Result"))
+            window = Window(app)
             for text, expected in CALCULATIONS:
-                calculate(app, expression, result, text, expected)
+                window.calculate(text, expected)
+                print(f"{text}: {expected}")
             check_window_drawn(desktop_alone, scratch)
-            check_syntax_error(app, expression, result)
+            check_syntax_error(window)
             end_with_end_button(app, process)
             check_app_id(log)
         except (Failure, subprocess.SubprocessError) as failure:
