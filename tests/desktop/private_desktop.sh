@@ -6,6 +6,7 @@
 # Usage: private_desktop.sh COMMAND [ARG...]
 set -euo pipefail
 
+# shellcheck source=tests/desktop/private_session.sh
 source "$(dirname "$(realpath "$0")")/private_session.sh"
 
 # A display number far above the ones people and other tools reach for first (:0, :1, :99), drawn

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The private session every desktop runner gives its command; sourced by private_desktop.sh (X11)
 # and private_wayland.sh. It makes a private XDG_RUNTIME_DIR (mode 0700) and configuration
 # directory in a scratch directory, keeps the host's session and desktop choices out, and at exit
@@ -6,6 +7,7 @@
 # A runner starts its display server with the mark below in its environment, then ends with
 # `run_session "$@"`.
 
+# shellcheck source=tests/desktop/polling.sh
 source "$(dirname "${BASH_SOURCE[0]}")/polling.sh"
 
 scratch=$(mktemp -d)
@@ -48,8 +50,8 @@ echo "autospawn = no" >"$scratch/config/pulse/client.conf"
 # The host's session, desktop and sound server stay outside: a session with no desktop.
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER \
   XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID \
-  KDE_FULL_SESSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_FONT_DPI GTK_THEME \
-  PULSE_SERVER PULSE_SINK
+  KDE_FULL_SESSION QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR \
+  QT_FONT_DPI GTK_THEME PULSE_SERVER PULSE_SINK GSETTINGS_BACKEND
 
 # run_session COMMAND...: runs COMMAND on a session bus of its own; exits with its status.
 run_session() {

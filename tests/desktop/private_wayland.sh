@@ -7,6 +7,7 @@
 # Usage: private_wayland.sh COMMAND [ARG...]
 set -euo pipefail
 
+# shellcheck source=tests/desktop/private_session.sh
 source "$(dirname "$(realpath "$0")")/private_session.sh"
 
 start_weston() {
@@ -25,6 +26,7 @@ start_weston() {
   export WAYLAND_DISPLAY=$socket
 }
 
-export XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland
+# No QT_QPA_PLATFORM: Qt finds the Wayland session by itself, as on a desktop.
+export XDG_SESSION_TYPE=wayland
 start_weston
 run_session "$@"
