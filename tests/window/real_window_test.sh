@@ -28,7 +28,10 @@ fail() {
   exit 1
 }
 
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+# Only this run's program's windows: those of the one before may outlive it on a busy server.
+visible_window() {
+  xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n 1
+}
 shown() { [[ -n $(visible_window "$1") ]]; }
 gone() { ! shown "$1"; }
 running() { kill -0 "$app_pid" 2>/dev/null; }
@@ -50,7 +53,11 @@ start_program() {
 
 # expect_clean_end HOW: the program ends soon, with status 0.
 expect_clean_end() {
-  wait_for 30 ended || fail "$1 did not end the program"
+  if ! wait_for 30 ended; then
+    local state="its window is gone"
+    shown "$main_title" && state="its window is still shown"
+    fail "$1 did not end the program; $state"
+  fi
   local status=0
   wait "$app_pid" || status=$?
   app_pid=""
@@ -99,7 +106,9 @@ start_program
 xdotool mousemove --window "$window" 276 132 click 1
 expect_clean_end "a click on END"
 
+# As a user does, to a window that has come up and taken the focus.
 start_program
+xdotool windowfocus --sync "$window"
 /usr/bin/python3 "$desktop/close_window.py" "$window"
 expect_clean_end "the window's close button"
 echo "real_window: passed"
