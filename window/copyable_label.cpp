@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +10,25 @@
 namespace lumivar {
 
 namespace {
+
+void StartSelecting(QLabel& label) {
+  if (label.textInteractionFlags() & Qt::TextSelectableByMouse) return;
+  label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label.setFocusPolicy(Qt::NoFocus);  // a selectable label would take the focus when clicked
+}
+
+// Makes the label selectable as a mouse button goes down on it, before the label sees the press,
+// so the press starts the selection.
+class SelectOnPress : public QObject {
+ public:
+  explicit SelectOnPress(QLabel& label) : QObject(&label) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) StartSelecting(*static_cast<QLabel*>(watched));
+    return false;
+  }
+};
 
 // Qt's own context menu for a label offers Copy only over a link, so the label gets this one.
 void ShowCopyMenu(QLabel& label, const QPoint& at) {
@@ -22,6 +42,7 @@ void ShowCopyMenu(QLabel& label, const QPoint& at) {
   copy->setObjectName("edit-copy");
   copy->setEnabled(!label.text().isEmpty());
   QAction* select_all = menu->addAction(QLabel::tr("Select All"), &label, [&label] {
+    StartSelecting(label);
     label.setSelection(0, static_cast<int>(label.text().size()));
   });
   select_all->setObjectName("select-all");
@@ -32,11 +53,16 @@ void ShowCopyMenu(QLabel& label, const QPoint& at) {
 }  // namespace
 
 void MakeCopyable(QLabel& label) {
-  label.setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label.setFocusPolicy(Qt::NoFocus);  // a selectable label would take the focus when clicked
+  label.setCursor(Qt::IBeamCursor);  // selectable, though it becomes so only when pressed
+  label.installEventFilter(new SelectOnPress(label));
   label.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(&label, &QWidget::customContextMenuRequested, &label,
                    [&label](const QPoint& at) { ShowCopyMenu(label, at); });
+}
+
+void SetCopyableText(QLabel& label, const QString& text) {
+  label.setTextInteractionFlags(Qt::NoTextInteraction);  // also drops the old selection
+  label.setText(text);
 }
 
 }  // namespace lumivar

@@ -35,9 +35,10 @@ constexpr Qt::WindowFlags kFrameButtons = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// Screen readers get a label's text as its description, since its name says what it is.
+// The two labels the window writes to, both copyable. Screen readers get a label's text as its
+// description, since its name says what it is.
 void SetLabelText(QLabel& label, const QString& text) {
-  label.setText(text);
+  SetCopyableText(label, text);
   label.setAccessibleDescription(text);
   QAccessibleEvent changed(&label, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);

@@ -10,10 +10,11 @@
 namespace lumivar::testing {
 namespace {
 
-// Drags the mouse across the whole of `label`, as a user selects its text.
-void DragAcross(QLabel& label) {
+// Drags the mouse across `label` from its left edge to `right`, as a user selects its text; by
+// default across the whole label.
+void DragAcross(QLabel& label, int right = -1) {
   const int middle = label.height() / 2;
-  const QPoint end(label.width() - 1, middle);
+  const QPoint end(right < 0 ? label.width() - 1 : right, middle);
   QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(0, middle));
   QTest::mouseMove(&label, end);
   QTest::mouseRelease(&label, Qt::LeftButton, {}, end);
@@ -31,6 +32,8 @@ TEST_F(WindowTest, ResultAndSubstitutedTextAreSelectedWithTheMouseAndTheFocusSta
   }
   Type("+B");  // typing still goes to the text box
   EXPECT_EQ(Text1(), "A'+B+B");
+  Press(Qt::Key_F1);  // a new result comes unselected
+  EXPECT_FALSE(Find<QLabel>("Label6")->hasSelectedText());
 }
 
 // Opens the label's context menu, as a right click does, and chooses Copy; returns what the
@@ -51,8 +54,8 @@ TEST_F(WindowTest, ContextMenuCopiesTheSelectionOrElseTheWholeText) {
   Type("A'+B");
   Press(Qt::Key_F1);
   auto* substituted = Find<QLabel>("Label5");
-  substituted->setSelection(0, 1);
-  EXPECT_EQ(CopyFromContextMenu(*substituted), "0");
+  DragAcross(*substituted, substituted->fontMetrics().horizontalAdvance("0+"));
+  EXPECT_EQ(CopyFromContextMenu(*substituted), "0+");
   EXPECT_EQ(CopyFromContextMenu(*Find<QLabel>("Label6")), "True");
   EXPECT_EQ(Focused(), "Text1");
 }
