@@ -39,7 +39,8 @@ double MillisecondsToWindow(Display* display, const char* program) {
   const auto start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    freopen("/dev/null", "w", stderr);  // the figures alone on the terminal
+    // The figures alone on the terminal.
+    if (freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
