@@ -2,7 +2,7 @@
 # make test: install what is missing, build, run every test (plain, then sanitized with the fuzzer)
 # make bench: build and run the benchmarks
 # make bench-window: the window's figures (F1 on long texts, start-up) on a private X display
-# make package: build the Debian package in its own release build
+# make package: build the Debian package (dpkg-buildpackage, from a copy of the sources)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -46,11 +46,8 @@ bench: deps
 bench-window: build
 	tests/window/bench/bench_window.sh $(BUILD)
 
-# Tests are left out: the package holds the program alone.
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_TESTS=OFF
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	cd $(PACKAGE_BUILD) && cpack
+	packaging/build_deb.sh $(PACKAGE_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD)
