@@ -12,8 +12,13 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation
   # real-window tests, screenshots and the window's start-up benchmark
   xvfb xdotool x11-utils imagemagick libx11-dev
-  # packaging: install checks, the .deb and its dependency scan
-  desktop-file-utils appstream dpkg-dev file
+  # packaging: install checks, the Debian package build and its checks, licence notices
+  desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse
+  # the slow install check in a fresh Debian root
+  mmdebstrap
+  # what the Debian package depends on besides its libraries: the Wayland platform plugin and
+  # the alert sounds (the label fonts are above)
+  qt6-wayland sound-theme-freedesktop
   # accessibility test: the AT-SPI bus and its Python client
   at-spi2-core dbus python3-pyatspi
 )
