@@ -20,9 +20,11 @@ tarball=/tmp/lumivar-install-root-bookworm.tar
 
 if [[ ! -s $tarball ]]; then
   echo "making a fresh Debian 12 root (cached in $tarball)"
-  sources=()
-  [[ -f /etc/apt/sources.list.d/debian.sources ]] && sources=(/etc/apt/sources.list.d/debian.sources)
-  if ! mmdebstrap --variant=apt bookworm "$tarball.part" "${sources[@]}" >/tmp/lumivar-mmdebstrap.log 2>&1; then
+  # This machine's mirror where it names one; mmdebstrap's default otherwise.
+  sources=(/etc/apt/sources.list.d/debian.sources)
+  [[ -f ${sources[0]} ]] || sources=()
+  if ! mmdebstrap --variant=apt --format=tar bookworm "$tarball.part" "${sources[@]}" \
+    >/tmp/lumivar-mmdebstrap.log 2>&1; then
     tail -n 20 /tmp/lumivar-mmdebstrap.log >&2
     rm -f "$tarball.part"
     exit 1

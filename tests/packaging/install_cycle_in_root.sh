@@ -16,11 +16,11 @@ step() { echo "== $*"; }
 
 # apt-get ARG...: shows apt's lines about lumivar and its summary, or all of its output if it fails.
 apt_get() {
-  if ! apt-get -q -y -o Dpkg::Use-Pty=0 "$@" >/root/apt.log 2>&1; then
-    cat /root/apt.log >&2
+  if ! apt-get -q -y -o Dpkg::Use-Pty=0 "$@" >"$checks/apt.log" 2>&1; then
+    cat "$checks/apt.log" >&2
     return 1
   fi
-  grep -E 'lumivar|newly installed' /root/apt.log || true
+  grep -E '^(Unpacking|Setting up|Removing) lumivar|newly installed' "$checks/apt.log" || true
 }
 
 # Every file and directory of the root, less what apt, dpkg and the system change as they run.
@@ -34,14 +34,14 @@ installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | sor
 
 step "the root before installing"
 apt_get update
-snapshot >/root/files-before
-installed_packages >/root/packages-before
-echo "$(wc -l </root/packages-before) packages, $(wc -l </root/files-before) files"
+snapshot >"$checks/files-before"
+installed_packages >"$checks/packages-before"
+echo "$(wc -l <"$checks/packages-before") packages, $(wc -l <"$checks/files-before") files"
 
 step "install the package with apt: it must pull in everything it needs"
 apt_get install --no-install-recommends "$checks/lumivar.deb"
 dpkg-query -W lumivar
-dpkg-query -L lumivar | sort >/root/our-paths
+dpkg-query -L lumivar | grep -vx '/\.' | sort >"$checks/our-paths"
 # Every library the program and the Qt platform plugins it may open link to is there.
 plugins=(/usr/lib/*/qt6/plugins/platforms/libq{xcb,wayland-generic}.so)
 for plugin in "${plugins[@]}"; do
@@ -77,7 +77,11 @@ apt_get remove lumivar
 }
 
 step "purge"
-apt_get purge lumivar
+# apt knows a package installed from a file only while dpkg does, and a package without
+# configuration files is forgotten on removal; so the purge goes through dpkg.
+dpkg-query -W -f='after removal: ${db:Status-Abbrev}\n' lumivar 2>/dev/null ||
+  echo "after removal: dpkg no longer knows lumivar"
+dpkg --purge lumivar
 if dpkg-query -W -f='${db:Status-Abbrev}\n' lumivar 2>/dev/null | grep -qv '^un'; then
   echo "dpkg still knows lumivar after purge" >&2
   exit 1
@@ -88,25 +92,26 @@ while IFS= read -r path; do
   # A directory shared with other packages (/usr/share/man/man1, ...) stays for them.
   [[ -d "$path" && ! -L "$path" ]] && dpkg-query -S "$path" >/dev/null 2>&1 && continue
   left+=("$path")
-done </root/our-paths
+done <"$checks/our-paths"
 mapfile -t -O "${#left[@]}" left < <(find / -xdev -path /proc -prune -o -path "$checks" -prune \
   -o -iname '*lumivar*' -print)
 if ((${#left[@]} > 0)); then
   printf 'left behind: %s\n' "${left[@]}" >&2
   exit 1
 fi
-echo "none of the $(wc -l </root/our-paths) paths of the package is left"
+echo "none of the $(wc -l <"$checks/our-paths") paths of the package is left"
 
 step "remove the X server and every package the install pulled in"
 apt_get purge --autoremove xvfb xdotool
-installed_packages >/root/packages-after
-snapshot >/root/files-after
-if ! diff /root/packages-before /root/packages-after; then
+installed_packages >"$checks/packages-after"
+snapshot >"$checks/files-after"
+if ! diff "$checks/packages-before" "$checks/packages-after"; then
   echo "the installed packages differ from before" >&2
   exit 1
 fi
-if ! diff /root/files-before /root/files-after; then
+if ! diff "$checks/files-before" "$checks/files-after"; then
   echo "files differ from the root before the install" >&2
   exit 1
 fi
-echo "the root holds the same $(wc -l </root/packages-after) packages and $(wc -l </root/files-after) files as before"
+echo "the root holds the same $(wc -l <"$checks/packages-after") packages and" \
+  "$(wc -l <"$checks/files-after") files as before"

@@ -12,7 +12,10 @@ project=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/lumivar-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-sources_state() { git -C "$project" describe --always --dirty; git -C "$project" status --porcelain; }
+sources_state() {
+  git -C "$project" describe --always --dirty
+  git -C "$project" status --porcelain
+}
 before=$(sources_state)
 echo "sources: $(head -n 1 <<<"$before")"
 
