@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 sources_state() {
   git -C "$project" describe --always --dirty
   git -C "$project" status --porcelain
+  git -C "$project" diff HEAD --binary | sha256sum
 }
 before=$(sources_state)
 echo "sources: $(head -n 1 <<<"$before")"
