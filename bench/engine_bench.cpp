@@ -1,5 +1,5 @@
 // Command1_Click on worst-case texts, beside the literal step-by-step rules at 32,767
-// characters. Run: make bench.
+// characters. Each case reports the median of its repetitions. Run: make bench.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,19 +23,22 @@ class QuietWindow : public CalcWindow {
   void ShowResult(const std::u16string& text) override { benchmark::DoNotOptimize(text.data()); }
   bool IsOneSelected(Input input) override { return input != Input::B; }
   void Beep() override {}
-  void ShowWarningBox(const std::u16string&, const std::u16string&) override {}
+  void ShowWarningBox(const std::u16string&, const std::u16string&) override { malformed = true; }
   void ShowInfoBox(const std::u16string&, const std::u16string&) override {}
   void FocusExpression() override {}
   void EndProgram() override {}
+
+  bool malformed = false;
 
  private:
   std::u16string text_;
 };
 
+// As many whole units as fit in `length` characters: a cut unit would leave the text malformed
+// and time the syntax-error path instead.
 std::u16string Repeat(std::u16string_view unit, std::size_t length) {
   std::u16string text;
-  while (text.size() < length) text += unit;
-  text.resize(length);
+  while (text.size() + unit.size() <= length) text += unit;
   return text;
 }
 
@@ -44,6 +47,7 @@ void Calculate(benchmark::State& state, std::u16string_view unit) {
   QuietWindow window(Repeat(unit, static_cast<std::size_t>(state.range(0))));
   Engine engine(window);
   for (auto _ : state) engine.Command1_Click();
+  if (window.malformed) state.SkipWithError("the text is malformed");
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -55,9 +59,21 @@ void Literal(benchmark::State& state, std::u16string_view unit) {
 
 constexpr std::u16string_view kMixed = u"A'+BC'D(A+C')+AB(C'+D')";
 
-#define LUMIVAR_CASE(name, unit)                                                               \
-  BENCHMARK_CAPTURE(Fast, name, unit)->Arg(32767)->Arg(327670)->Unit(benchmark::kMicrosecond); \
-  BENCHMARK_CAPTURE(Literal, name, unit)->Arg(32767)->Unit(benchmark::kMillisecond)->Iterations(3);
+constexpr int kRepetitions = 5;
+
+#define LUMIVAR_CASE(name, unit)         \
+  BENCHMARK_CAPTURE(Fast, name, unit)    \
+      ->Arg(32767)                       \
+      ->Arg(327670)                      \
+      ->Unit(benchmark::kMicrosecond)    \
+      ->Repetitions(kRepetitions)        \
+      ->ReportAggregatesOnly(true);      \
+  BENCHMARK_CAPTURE(Literal, name, unit) \
+      ->Arg(32767)                       \
+      ->Unit(benchmark::kMillisecond)    \
+      ->Iterations(1)                    \
+      ->Repetitions(kRepetitions)        \
+      ->ReportAggregatesOnly(true);
 
 LUMIVAR_CASE(run_of_1, u"1")
 LUMIVAR_CASE(run_of_10, u"10")

@@ -11,7 +11,7 @@ packages=(
   # window
   qt6-base-dev libgl-dev fonts-liberation
   # real-window tests, screenshots and the window's start-up benchmark
-  xvfb xdotool x11-utils imagemagick libx11-dev
+  xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev
   # packaging: install checks, the Debian package build and its checks, licence notices
   desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse
   # the slow install check in a fresh Debian root
@@ -19,8 +19,8 @@ packages=(
   # what the Debian package depends on besides its libraries: the Wayland platform plugin and
   # the alert sounds (the label fonts are above)
   qt6-wayland sound-theme-freedesktop
-  # accessibility test: the AT-SPI bus and its Python client
-  at-spi2-core dbus python3-pyatspi
+  # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
+  at-spi2-core dbus python3-pyatspi python3-xlib
 )
 
 missing=()

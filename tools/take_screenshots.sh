@@ -34,5 +34,5 @@ mkdir -p "$output"
 export -f shoot
 export program output
 for scale in "${scales[@]}"; do
-  "$(dirname "$0")/../tests/packaging/with_xvfb.sh" bash -c "shoot $scale"
+  "$(dirname "$0")/../tests/desktop/private_desktop.sh" bash -c "shoot $scale"
 done

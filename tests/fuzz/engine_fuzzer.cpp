@@ -16,6 +16,7 @@ using lumivar::testing::LiteralEngine;
 using lumivar::testing::RecordingWindow;
 
 constexpr std::size_t kLiteralCheckMaxLength = 256;
+constexpr std::uint8_t kCodeUnitEscape = 0xFF;
 
 void Check(bool condition) {
   if (!condition) std::abort();
@@ -68,12 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::array<bool, 4> ones = {(data[0] & 1) != 0, (data[0] & 2) != 0, (data[0] & 4) != 0,
                                     (data[0] & 8) != 0};
-  // Bytes from 0xF0 up pair with the next byte into a character beyond Latin-1.
+  // Byte 0xFF takes the next two bytes as one UTF-16 code unit, high byte first, so every unit
+  // can occur: lone surrogates, direction marks and the other blanks among them. Any other byte
+  // is the character of that code.
   std::u16string text;
   for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] >= 0xF0 && i + 1 < size) {
-      text.push_back(static_cast<char16_t>((data[i] << 8) | data[i + 1]));
-      ++i;
+    if (data[i] == kCodeUnitEscape && i + 2 < size) {
+      text.push_back(static_cast<char16_t>((data[i + 1] << 8) | data[i + 2]));
+      i += 2;
     } else {
       text.push_back(data[i]);
     }

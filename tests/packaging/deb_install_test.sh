@@ -2,7 +2,7 @@
 # Unpacks the built .deb into a scratch root, checks that its dependencies are real installed
 # packages (so the scan found them rather than someone typing them), then starts the unpacked
 # program on $DISPLAY and waits for its window.
-# Usage: deb_install_test.sh PACKAGE_DIR VERSION   (run under with_xvfb.sh)
+# Usage: deb_install_test.sh PACKAGE_DIR VERSION   (under tests/desktop/private_desktop.sh)
 set -euo pipefail
 
 package_dir=$1

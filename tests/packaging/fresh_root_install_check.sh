@@ -41,9 +41,9 @@ cp /etc/resolv.conf "$root/etc/"
 
 # The checks, the package, and the same package under a higher version for the upgrade.
 checks=/var/tmp/lumivar-checks
-mkdir -p "$root$checks/packaging" "$root$checks/window"
-cp "$scripts"/{install_cycle_in_root,with_xvfb,open_window_test}.sh "$root$checks/packaging/"
-cp "$scripts/../window/xvfb_session.sh" "$root$checks/window/"
+mkdir -p "$root$checks/packaging" "$root$checks/desktop"
+cp "$scripts"/{install_cycle_in_root,open_window_test}.sh "$root$checks/packaging/"
+cp "$scripts"/../desktop/{private_desktop,polling}.sh "$root$checks/desktop/"
 cp "$deb" "$root$checks/lumivar.deb"
 dpkg-deb --raw-extract "$deb" "$work/upgrade"
 sed -i 's/^Version: .*/&+upgrade1/' "$work/upgrade/DEBIAN/control"

@@ -7,7 +7,7 @@
 # and checks that no file of it is left and that the root is back to what it was.
 # Usage: install_cycle_in_root.sh CHECK_DIR
 #   CHECK_DIR holds lumivar.deb, lumivar-upgrade.deb (the same files under a higher version),
-#   and the packaging/ and window/ test scripts.
+#   and the packaging/ and desktop/ test scripts.
 set -euo pipefail
 
 checks=$1
@@ -56,11 +56,10 @@ if ldd /usr/bin/lumivar "${plugins[@]}" | grep 'not found'; then
 fi
 echo "no library missing for lumivar and ${plugins[*]##*/}"
 
-step "an X server to look at the window (not ours; removed again at the end)"
-apt_get install --no-install-recommends xvfb xdotool
+step "an X server and a session bus to look at the window (not ours; removed at the end)"
+apt_get install --no-install-recommends xvfb xdotool dbus-daemon
 open_window() {
-  XDG_RUNTIME_DIR=$(mktemp -d) "$checks/packaging/with_xvfb.sh" \
-    "$checks/packaging/open_window_test.sh" /usr/bin/lumivar
+  "$checks/desktop/private_desktop.sh" "$checks/packaging/open_window_test.sh" /usr/bin/lumivar
 }
 open_window
 
@@ -102,7 +101,7 @@ fi
 echo "none of the $(wc -l <"$checks/our-paths") paths of the package is left"
 
 step "remove the X server and every package the install pulled in"
-apt_get purge --autoremove xvfb xdotool
+apt_get purge --autoremove xvfb xdotool dbus-daemon
 installed_packages >"$checks/packages-after"
 snapshot >"$checks/files-after"
 if ! diff "$checks/packages-before" "$checks/packages-after"; then

@@ -4,9 +4,10 @@
 
 # Starts the program on $DISPLAY and waits, at most 15 seconds, for its window to be mapped;
 # fails at once if the program ends first. The program is ended afterwards.
-# Usage: open_window_test.sh PROGRAM   (under an X server, e.g. with with_xvfb.sh)
+# Usage: open_window_test.sh PROGRAM   (under tests/desktop/private_desktop.sh)
 set -euo pipefail
 
+source "$(dirname "$0")/../desktop/polling.sh"
 program_pid=""
 cleanup() {
   if [[ -n "$program_pid" ]]; then
@@ -16,22 +17,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
+window_shown() { xdotool search --onlyvisible --name '^ LUMIVAR v' >/dev/null 2>&1; }
+
 timeout 60 "$1" &
 program_pid=$!
-
-# The window's title is " LUMIVAR v1.0"; wait for it to be mapped, or for the program to die.
-for _ in $(seq 150); do
-  if xdotool search --onlyvisible --name '^ LUMIVAR v' >/dev/null 2>&1; then
-    echo "$1 opened its window"
-    exit 0
-  fi
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    wait "$program_pid" && status=0 || status=$?
+status=0
+wait_for_program "$program_pid" 15 window_shown || status=$?
+case $status in
+  0) echo "$1 opened its window" ;;
+  2) wait "$program_pid" && ended=0 || ended=$?
     program_pid=""
-    echo "$1 ended (status $status) before its window appeared" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-echo "no window appeared within 15 seconds" >&2
-exit 1
+    echo "$1 ended (status $ended) before its window appeared" >&2 ;;
+  *) echo "no window appeared within 15 seconds" >&2 ;;
+esac
+exit "$status"

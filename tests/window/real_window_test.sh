@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
-# Runs the built program in a virtual X server and types at it with real key events: it opens
-# centred at 440 x 160 with the program's icon, takes typing and F1, keeps running when Esc
-# closes its warning box, and ends with status 0 on Esc. Every wait is a bounded poll; the
-# server goes on every exit path.
+# Runs the built program on an X server and types at it with real key events: it opens centred
+# at 440 x 160 with the program's icon, takes typing and F1, keeps running when Esc closes its
+# warning box, and ends with status 0 each way a user ends it: Esc, END, and the window's close
+# button. A sanitized build also fails here if any of those exits leaks.
+# Usage: real_window_test.sh PROGRAM   (under tests/desktop/private_desktop.sh)
 set -euo pipefail
 
 program=$1
+desktop=$(dirname "$0")/../desktop
+source "$desktop/polling.sh"
 work=$(mktemp -d)
 app_pid=""
-source "$(dirname "$0")/xvfb_session.sh"
 
 cleanup() {
   if [[ -n $app_pid ]]; then
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
   fi
-  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,13 +36,27 @@ ended() { ! running; }
 main_title='^ LUMIVAR v1\.0$'
 warning_title='^ LUMIVAR$'
 
-start_xvfb "$work" || fail "Xvfb did not start"
+# start_program: starts it and waits for its window; $window holds the window's id.
+start_program() {
+  "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  local status=0
+  wait_for_program "$app_pid" 60 shown "$main_title" || status=$?
+  ((status != 2)) || fail "the program ended before its window appeared"
+  ((status == 0)) || fail "the window did not appear"
+  window=$(visible_window "$main_title")
+}
 
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-wait_for 60 shown "$main_title" || fail "the window did not appear"
-window=$(visible_window "$main_title")
+# expect_clean_end HOW: the program ends soon, with status 0.
+expect_clean_end() {
+  wait_for 30 ended || fail "$1 did not end the program"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [[ $status == 0 ]] || fail "the program ended with status $status after $1"
+}
 
+start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 [[ $WIDTH == 440 && $HEIGHT == 160 ]] || fail "window is ${WIDTH}x${HEIGHT}, not 440x160"
@@ -64,9 +79,14 @@ running || fail "Esc in the warning box ended the program"
 
 xdotool windowfocus --sync "$window"
 xdotool key Escape
-wait_for 30 ended || fail "Esc did not end the program"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status == 0 ]] || fail "the program ended with status $status"
+expect_clean_end "Esc"
+
+# END sits at 240,120 and is 73 x 25 pixels.
+start_program
+xdotool mousemove --window "$window" 276 132 click 1
+expect_clean_end "a click on END"
+
+start_program
+/usr/bin/python3 "$desktop/close_window.py" "$window"
+expect_clean_end "the window's close button"
 echo "real_window: passed"
