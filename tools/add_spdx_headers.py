@@ -31,6 +31,7 @@ STYLE_BY_SUFFIX = {
     ".cmake": HASH,
     ".desktop": HASH,
     ".lintian-overrides": HASH,
+    ".supp": HASH,
     ".md": ("<!-- ", " -->"),
     ".xml": ("<!-- ", " -->"),
     ".svg": ("<!-- ", " -->"),
