@@ -27,7 +27,10 @@ fail() {
   exit 1
 }
 
-visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+# Only this run's program's windows: those of the one before may outlive it on a busy server.
+visible_window() {
+  xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -n 1
+}
 shown() { [[ -n $(visible_window "$1") ]]; }
 gone() { ! shown "$1"; }
 running() { kill -0 "$app_pid" 2>/dev/null; }
