@@ -6,6 +6,9 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(QIcon(":/lumivar.ico"));
+  // The desktop entry's name: Wayland's app id, so docks and task switchers find the entry and
+  // its icon.
+  QGuiApplication::setDesktopFileName("lumivar");
   lumivar::frmLumivar window;
   window.show();
   return QApplication::exec();

@@ -21,6 +21,12 @@ packages=(
   qt6-wayland sound-theme-freedesktop
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
   at-spi2-core dbus python3-pyatspi python3-xlib
+  # alerts: the desktop's sound theme played through its sound server, and its sound settings
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop libglib2.0-dev gsettings-desktop-schemas
+  # Wayland: Qt's platform plugin, and a headless compositor for the tests
+  qt6-wayland weston
+  # sound tests: a private sound server, a recorder of its output, and a settings tool
+  pulseaudio pulseaudio-utils libglib2.0-bin
 )
 
 missing=()

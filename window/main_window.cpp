@@ -38,7 +38,10 @@ void SetLabelText(QLabel& label, const QString& text) {
 }  // namespace
 
 frmLumivar::frmLumivar(QWidget* parent)
-    : QWidget(parent, Qt::Window), style_(std::make_unique<WindowStyle>()) {
+    : QWidget(parent, Qt::Window),
+      style_(std::make_unique<WindowStyle>()),
+      // The system beep is the alert where no sound server or sound theme answers.
+      alert_sound_([] { QApplication::beep(); }) {
   SubstituteMissingLabelFace();
   setObjectName("frmLumivar");
   setWindowTitle(kWindowTitle);
@@ -122,7 +125,7 @@ bool frmLumivar::IsOneSelected(Input input) {
   return one_options_.at(static_cast<std::size_t>(input))->isChecked();
 }
 
-void frmLumivar::Beep() { QApplication::beep(); }
+void frmLumivar::Beep() { alert_sound_.Play(); }
 
 void frmLumivar::ShowWarningBox(const std::u16string& message, const std::u16string& title) {
   ApplyPendingExpression();  // the box lets the window repaint

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/calc_engine.h"
+#include "window/alert_sound.h"
 
 class QLabel;
 class QLineEdit;
@@ -65,6 +66,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   // engine's work is done or something needs the text.
   std::optional<std::u16string> pending_expression_;
   bool ended_ = false;
+  AlertSound alert_sound_;
   CalcEngine engine_{*this};
 };
 

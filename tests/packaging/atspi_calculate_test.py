@@ -13,12 +13,14 @@ Usage (under an X server and a private session bus):
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-WAIT_SECONDS = 15
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "desktop"))
+from atspi_support import (  # noqa: E402
+    WAIT_SECONDS, Failure, dump, end_with_end_button, find, has_state, press_action, pump_until,
+    start_program, stop, text_of)
+
 KEYSYM_F1 = 0xFFBE
 
 # Expression ABCD' is True only for A = B = C = 1 and D = 0. Starting from all inputs at 1, every
@@ -39,45 +41,6 @@ STEPS = [
 ANNOUNCING_EVENTS = ("object:state-changed:showing", "object:announcement")
 
 
-class Failure(Exception):
-    pass
-
-
-def pump_until(condition, what):
-    """Dispatches bus events until condition() holds; fails after WAIT_SECONDS."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + WAIT_SECONDS
-    while True:
-        while context.iteration(False):
-            pass
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.02)
-
-
-def application_of(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def find(root, role, name):
-    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
-
-
-def has_state(accessible, state):
-    return accessible.getState().contains(state)
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
 def result_text(result):
     # The name says what it is ("Result"); the result itself is its description.
     return result.description
@@ -89,19 +52,6 @@ def announces(event, result):
     if event.type.startswith("object:announcement"):
         return True
     return event.detail1 == 1 and result.getRole() == pyatspi.ROLE_NOTIFICATION
-
-
-def dump(accessible, depth=0):
-    print("  " * depth + f"{accessible.getRoleName()} {accessible.name!r}", file=sys.stderr)
-    for child in accessible:
-        dump(child, depth + 1)
-
-
-def press_action(accessible):
-    action = accessible.queryAction()
-    if action.nActions < 1:
-        raise Failure(f"{accessible.name!r} offers no action")
-    action.doAction(0)
 
 
 def focus_window(pid):
@@ -148,37 +98,22 @@ def run_steps(app, events):
 
 def main():
     program = sys.argv[1]
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     events = []
     pyatspi.Registry.registerEventListener(events.append, *ANNOUNCING_EVENTS)
-    process = subprocess.Popen([program], env=environment)
-    app = None
+    process = app = None
     try:
-        app = pump_until(lambda: application_of(process.pid),
-                         "the program on the accessibility bus")
+        process, app = start_program(program)
         focus_window(process.pid)
         run_steps(app, events)
-        # END rather than Esc: the accessibility bridge holds a copy of each key event until the
-        # bus has seen it, and one still held when the program ends is reported as a leak.
-        end = find(app, pyatspi.ROLE_PUSH_BUTTON, "End program")
-        if end is None:
-            raise Failure('no push button named "End program"')
-        press_action(end)
-        try:
-            status = process.wait(timeout=WAIT_SECONDS)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end on END") from None
-        if status != 0:
-            raise Failure(f"the program ended with status {status} after END")
+        end_with_end_button(app, process)
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         if app is not None and process.poll() is None:
             dump(app)
         return 1
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        if process is not None:
+            stop(process)
     return 0
 
 

@@ -12,6 +12,8 @@ class QtApplication : public ::testing::Environment {
   QtApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Desktop settings the tests change stay in this process, never in the user's own.
+    qputenv("GSETTINGS_BACKEND", "memory");
     app_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { app_.reset(); }

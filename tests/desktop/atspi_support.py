@@ -1,0 +1,162 @@
+"""Driving the program over the accessibility bus, as a screen reader or a voice-control tool
+does, for the tests that start it on a private desktop: finding it and its controls, pressing
+their actions, reading their texts, and ending it with END.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WAIT_SECONDS = 15
+
+# The program started by start_program: every wait fails at once when it has ended.
+running_program = None
+
+
+class Failure(Exception):
+    pass
+
+
+def pump_until(condition, what, seconds=WAIT_SECONDS):
+    """Dispatches bus events until condition() holds and returns its value; fails after
+    `seconds`, or at once when the running program has ended."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if running_program is not None and running_program.poll() is not None:
+            raise Failure(f"the program ended with status {running_program.returncode} while"
+                          f" waiting for {what}")
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.02)
+
+
+def pump_for(seconds):
+    """Dispatches bus events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def application_of(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a.getRole() == role and (name is None or a.name == name))
+
+
+def find_required(root, role, name):
+    """As find, but fails when there is none."""
+    accessible = find(root, role, name)
+    if accessible is None:
+        raise Failure(f"no {role} named {name!r}")
+    return accessible
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press_action(accessible):
+    action = accessible.queryAction()
+    if action.nActions < 1:
+        raise Failure(f"{accessible.name!r} offers no action")
+    action.doAction(0)
+
+
+def type_text(expression, text):
+    """Replaces the box's text, as dictation does: the old text goes, the new one is inserted.
+    Works where no key can be synthesized, as on Wayland."""
+    editable = expression.queryEditableText()
+    editable.deleteText(0, expression.queryText().characterCount)
+    editable.insertText(0, text, len(text))
+    pump_until(lambda: text_of(expression) == text, f"the text {text!r} in the box")
+
+
+class Window:
+    """The controls of the program's window that a calculation uses."""
+
+    def __init__(self, app):
+        self.app = app
+        self.expression = pump_until(lambda: find(app, pyatspi.ROLE_TEXT, "Expression"),
+                                     'a text box named "Expression"')
+        self.result = (find(app, pyatspi.ROLE_NOTIFICATION, "Result")
+                       or find_required(app, pyatspi.ROLE_LABEL, "Result"))
+        self.calculate_button = find_required(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate")
+
+    def result_text(self):
+        # The name says what the label is ("Result"); the result itself is its description.
+        return self.result.description
+
+    def calculate(self, text, expected):
+        """Types the text, presses CALCULATE through its action and waits for the result."""
+        type_text(self.expression, text)
+        press_action(self.calculate_button)
+        pump_until(lambda: self.result_text() == expected,
+                   f"{expected!r} for {text!r} (the label reads {self.result_text()!r})")
+
+
+def dump(accessible, depth=0):
+    print("  " * depth + f"{accessible.getRoleName()} {accessible.name!r}", file=sys.stderr)
+    for child in accessible:
+        dump(child, depth + 1)
+
+
+def start_program(program, stderr=None, **environment):
+    """Starts the program with its accessibility bridge on and waits for it on the bus; returns
+    the process and its accessible application."""
+    global running_program
+    running_program = subprocess.Popen(
+        [program], stderr=stderr,
+        env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment))
+    process = running_program
+    try:
+        return process, pump_until(lambda: application_of(process.pid),
+                                   "the program on the accessibility bus")
+    except Failure:
+        stop(process)
+        raise
+
+
+def end_with_end_button(app, process):
+    """Presses END and expects the program to end with status 0."""
+    # END rather than Esc: the accessibility bridge holds a copy of each key event until the bus
+    # has seen it, and one still held when the program ends is reported as a leak.
+    global running_program
+    running_program = None
+    press_action(find_required(app, pyatspi.ROLE_PUSH_BUTTON, "End program"))
+    try:
+        status = process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end on END") from None
+    if status != 0:
+        raise Failure(f"the program ended with status {status} after END")
+
+
+def stop(process):
+    """Ends a program a failed test leaves running."""
+    if process.poll() is None:
+        process.kill()
+        process.wait()
