@@ -16,9 +16,6 @@ packages=(
   desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse
   # the slow install check in a fresh Debian root
   mmdebstrap
-  # what the Debian package depends on besides its libraries: the Wayland platform plugin and
-  # the alert sounds (the label fonts are above)
-  qt6-wayland sound-theme-freedesktop
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
   at-spi2-core dbus python3-pyatspi python3-xlib
   # alerts: the desktop's sound theme played through its sound server, and its sound settings
