@@ -52,7 +52,11 @@ start_program() {
 
 # expect_clean_end HOW: the program ends soon, with status 0.
 expect_clean_end() {
-  wait_for 30 ended || fail "$1 did not end the program"
+  if ! wait_for 30 ended; then
+    local state="its window is gone"
+    shown "$main_title" && state="its window is still shown"
+    fail "$1 did not end the program; $state"
+  fi
   local status=0
   wait "$app_pid" || status=$?
   app_pid=""
@@ -89,7 +93,9 @@ start_program
 xdotool mousemove --window "$window" 276 132 click 1
 expect_clean_end "a click on END"
 
+# As a user does, to a window that has come up and taken the focus.
 start_program
+xdotool windowfocus --sync "$window"
 /usr/bin/python3 "$desktop/close_window.py" "$window"
 expect_clean_end "the window's close button"
 echo "real_window: passed"
