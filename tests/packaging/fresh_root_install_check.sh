@@ -43,7 +43,7 @@ cp /etc/resolv.conf "$root/etc/"
 checks=/var/tmp/lumivar-checks
 mkdir -p "$root$checks/packaging" "$root$checks/desktop"
 cp "$scripts"/{install_cycle_in_root,open_window_test}.sh "$root$checks/packaging/"
-cp "$scripts"/../desktop/{private_desktop,polling}.sh "$root$checks/desktop/"
+cp "$scripts"/../desktop/*.sh "$root$checks/desktop/"
 cp "$deb" "$root$checks/lumivar.deb"
 dpkg-deb --raw-extract "$deb" "$work/upgrade"
 sed -i 's/^Version: .*/&+upgrade1/' "$work/upgrade/DEBIAN/control"
