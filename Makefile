@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make run:  install what is missing, build, open the window
 # make test: install what is missing, build, run every test (plain, then sanitized with the fuzzer)
 # make bench: build and run the benchmarks

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the window at several scale factors, each after one calculation, for the README
 # and for checking the layout on high-density screens.
 # Usage: take_screenshots.sh PROGRAM OUTPUT_DIR [SCALE...]   (default scales: 1 1.5 2)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Unpacks the built .deb into a scratch root, checks that its dependencies are real installed
 # packages (so the scan found them rather than someone typing them), then starts the unpacked
 # program on $DISPLAY and waits for its window.

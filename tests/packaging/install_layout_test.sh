@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the staged install is what a desktop needs to list and start the program: the
 # menu entry's command is the installed program, and its icon name has a picture in the icon
 # theme at every size the menus and panels ask for. The program has its manual page.

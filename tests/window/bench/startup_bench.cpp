@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how long programs take from their start to their first frame on the X display, and
 // their peak memory by then.
 // Usage: startup_bench RUNS PROGRAM...
