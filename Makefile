@@ -1,16 +1,24 @@
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make run:  install what is missing, build, open the window
 # make test: install what is missing, build, run every test (plain, then sanitized with the fuzzer)
 # make bench: build and run the benchmarks
 # make bench-window: the window's figures (F1 on long texts, start-up) on a private X display
-# make package: build the Debian package in its own release build
+# make package: build the Debian package (dpkg-buildpackage, from a copy of the sources)
+# make check-reproducible: build the package twice and compare (slow, a few minutes)
+# make check-fresh-root: install, upgrade, remove, purge the package in a new Debian 12 root
+#                        (slow, a few minutes; needs root)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
+VERSION     = $(shell dpkg-parsechangelog --show-field Version)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test test-plain test-sanitized bench bench-window package clean
+.PHONY: all deps build run test test-plain test-sanitized bench bench-window package \
+        check-reproducible check-fresh-root clean
 
 all: build
 
@@ -47,11 +55,15 @@ bench: deps
 bench-window: build
 	tests/window/bench/bench_window.sh $(BUILD)
 
-# Tests are left out: the package holds the program alone.
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_TESTS=OFF
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
-	cd $(PACKAGE_BUILD) && cpack
+	packaging/build_deb.sh $(PACKAGE_BUILD)
+
+check-reproducible: deps
+	tests/packaging/reproducible_build_check.sh
+
+check-fresh-root: package
+	tests/packaging/fresh_root_install_check.sh \
+	  $(PACKAGE_BUILD)/lumivar_$(VERSION)_$(shell dpkg --print-architecture).deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command1_Click on worst-case texts, beside the literal step-by-step rules at 32,767
 // characters. Each case reports the median of its repetitions. Run: make bench.
 #include <benchmark/benchmark.h>

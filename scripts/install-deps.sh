@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's packages, whatever the build, the tests and the window need and this
 # machine lacks. Installs nothing when everything is already there.
 set -euo pipefail
@@ -12,8 +15,10 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
   # real-window tests, screenshots and the window's start-up benchmark; reading the selection
   xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev xsel
-  # packaging: install checks, the .deb and its dependency scan
-  desktop-file-utils appstream dpkg-dev file
+  # packaging: install checks, the Debian package build and its checks, licence notices
+  desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse
+  # the slow install check in a fresh Debian root
+  mmdebstrap
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
   at-spi2-core dbus python3-pyatspi python3-xlib
   # the window under a real window manager, asked to maximise it

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the program's icon, an AND gate with its two inputs and its output, and writes it as a
 Windows .ico file with three images: 32x32 in 2 colours, 32x32 and 16x16 in 16 colours.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the window, each after one calculation, for the README and for checking the
 # layout on high-density screens and under a dark desktop.
 # Usage: take_screenshots.sh PROGRAM OUTPUT_DIR [SHOT...]   (default shots: 1 1.5 2 dark)
@@ -9,7 +12,7 @@
 set -euo pipefail
 
 if (($# < 2)); then
-  sed -n '2,8p' "$0" >&2
+  sed -n '5,11p' "$0" >&2
   exit 2
 fi
 program=$(realpath "$1")

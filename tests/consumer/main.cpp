@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Calculates one expression through the engine alone; exits 0 when the answer is right.
 #include <string>
 

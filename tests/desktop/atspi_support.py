@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Driving the program over the accessibility bus, as a screen reader or a voice-control tool
 does, for the tests that start it on a private desktop: finding it and its controls, pressing
 their actions, reading their texts, and ending it with END.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Bounded waits for the desktop test scripts; sourced.
 
 # wait_for SECONDS COMMAND...: polls COMMAND until it succeeds; status 1 when the time is up.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on an X11 desktop of its own: a private Xvfb display in the private session of
 # private_session.sh (its own session bus, XDG_RUNTIME_DIR and configuration directory), so
 # nothing the host runs or is configured with (its buses, accessibility daemons, platform theme)

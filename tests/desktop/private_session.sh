@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # The private session every desktop runner gives its command; sourced by private_desktop.sh (X11)
 # and private_wayland.sh. It makes a private XDG_RUNTIME_DIR (mode 0700) and configuration

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a Wayland desktop of its own, with no X server: a headless weston compositor
 # that draws in memory (pixman), listening on a socket in the private session of
 # private_session.sh (its own session bus, XDG_RUNTIME_DIR and configuration directory).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes become input choices and an expression. Every calculation must end in
 // exactly one outcome, and short ones must match the literal rules call for call.
 #include <cstddef>

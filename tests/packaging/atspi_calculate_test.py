@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the running program over the accessibility bus, as a screen reader or a voice-control
 tool does: finds the controls by role and name, types into the expression box, chooses inputs
 through the option buttons' own actions, presses F1 and reads the result label. It also listens

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Unpacks the built .deb into a scratch root, checks that its dependencies are real installed
 # packages (so the scan found them rather than someone typing them), then starts the unpacked
 # program on $DISPLAY and waits for its window.
@@ -16,15 +19,7 @@ fi
 deb=${debs[0]}
 
 root=$(mktemp -d)
-program_pid=""
-cleanup() {
-  if [[ -n "$program_pid" ]]; then
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-  fi
-  rm -rf "$root"
-}
-trap cleanup EXIT
+trap 'rm -rf "$root"' EXIT
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
@@ -58,22 +53,4 @@ for file in usr/bin/lumivar usr/share/applications/lumivar.desktop \
   fi
 done
 
-timeout 60 "$root/usr/bin/lumivar" &
-program_pid=$!
-
-# The window's title is " LUMIVAR v1.0"; wait for it to be mapped, or for the program to die.
-for _ in $(seq 150); do
-  if xdotool search --onlyvisible --name '^ LUMIVAR v' >/dev/null 2>&1; then
-    echo "the installed program opened its window"
-    exit 0
-  fi
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    wait "$program_pid" && status=0 || status=$?
-    program_pid=""
-    echo "the installed program ended (status $status) before its window appeared" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-echo "no window appeared within 15 seconds" >&2
-exit 1
+"$(dirname "$0")/open_window_test.sh" "$root/usr/bin/lumivar"

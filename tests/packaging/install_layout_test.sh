@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that the staged install is what a desktop needs to list and start the program: the
 # menu entry's command is the installed program, and its icon name has a picture in the icon
-# theme at every size the menus and panels ask for.
+# theme at every size the menus and panels ask for. The program has its manual page.
 # Usage: install_layout_test.sh STAGE_DIR
 set -euo pipefail
 
@@ -33,5 +36,9 @@ for size in 16 32 48; do
 done
 svg=$usr/share/icons/hicolor/scalable/apps/$icon.svg
 file "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "no scalable SVG icon at $svg"
+
+# Plain in a staged install, compressed in the Debian package.
+manual=("$usr/share/man/man1/$program.1"*)
+[[ -f "${manual[0]}" ]] || fail "no manual page for $program in share/man/man1"
 
 ((failures == 0))

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Listens to the program's alerts through the desktop's sound server: the monitor of the private
 sound server's null sink (tests/sound/private_sound.sh) is recorded while the program, driven over
 the accessibility bus, calculates, and the bursts of sound in the recording are counted. Runs

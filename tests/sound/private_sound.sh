@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command with a sound server of its own: a private PulseAudio server, listening in the
 # session's private runtime directory, whose one output is a null sink. What is played there can
 # be recorded from its monitor, whose name is in LUMIVAR_SOUND_MONITOR. The server ends with the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Records what the private sound server plays (tests/sound/private_sound.sh) from its sink's
 monitor, and finds the bursts of sound in the recording: stretches whose loudness, the RMS of each
 10 ms window, stays above a threshold, with quieter gaps shorter than 100 ms kept inside.

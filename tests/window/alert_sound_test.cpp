@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GIO first: its headers use a word that Qt's keywords turn into a macro.
 #include <gio/gio.h>
 // clang-format off

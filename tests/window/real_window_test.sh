@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the built program on an X server and types at it with real key events: it opens centred
 # at 440 x 160 with the program's icon, takes typing and F1, keeps running when Esc closes its
 # warning box, offers its result as the primary selection when it is selected with the mouse, and

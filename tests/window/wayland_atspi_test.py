@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Runs the program natively on Wayland, with no X server, under the headless compositor of
 tests/desktop/private_wayland.sh, and drives it over the accessibility bus, which works there as
 on X11. Without an X server no key can be synthesized, so the expression goes in through the text

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the built program under a real window manager, icewm, and checks what its frame offers.
 # Neither its size hints nor its Motif hints offer resizing or maximising, so the window manager
 # offers neither; minimising and closing stay. A maximise request leaves the window's size and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints the window's figures on a private desktop (its own X display and session bus): F1 to
 # result for two long texts, and the program's start-up next to minimal Qt windows'. Figures
 # only; nothing passes or fails.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how long the window takes from F1 to the result on screen, for long texts. Run it on a
 // real display (bench_window.sh starts one).
 #include <QApplication>

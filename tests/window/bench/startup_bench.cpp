@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how long programs take from their start to their first frame on the X display, and
 // their peak memory by then.
 // Usage: startup_bench RUNS PROGRAM...
@@ -57,7 +60,8 @@ Run StartToFirstFrame(Display* display, const char* program) {
   const auto start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    freopen("/dev/null", "w", stderr);  // the figures alone on the terminal
+    // The figures alone on the terminal.
+    if (freopen("/dev/null", "w", stderr) == nullptr) _exit(126);
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }

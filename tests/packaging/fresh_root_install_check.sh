@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs, upgrades, removes and purges the package in a brand-new Debian 12 root, the way a
+# user's apt would, and opens the installed program's window there (install_cycle_in_root.sh
+# does the steps). The root is made with mmdebstrap from this machine's apt sources and cached
+# as a tarball in /tmp; each run unpacks a fresh copy, works in it inside private mount and
+# process namespaces, and removes it afterwards. Needs root.
+# Usage: fresh_root_install_check.sh DEB
+set -euo pipefail
+
+deb=$(realpath "$1")
+scripts=$(cd "$(dirname "$0")" && pwd)
+tarball=/tmp/lumivar-install-root-bookworm.tar
+((EUID == 0)) || {
+  echo "run as root: mmdebstrap, chroot and mount namespaces need it" >&2
+  exit 2
+}
+
+if [[ ! -s $tarball ]]; then
+  echo "making a fresh Debian 12 root (cached in $tarball)"
+  # This machine's mirror where it names one; mmdebstrap's default otherwise.
+  sources=(/etc/apt/sources.list.d/debian.sources)
+  [[ -f ${sources[0]} ]] || sources=()
+  if ! mmdebstrap --variant=apt --format=tar bookworm "$tarball.part" "${sources[@]}" \
+    >/tmp/lumivar-mmdebstrap.log 2>&1; then
+    tail -n 20 /tmp/lumivar-mmdebstrap.log >&2
+    rm -f "$tarball.part"
+    exit 1
+  fi
+  mv "$tarball.part" "$tarball"
+fi
+
+work=$(mktemp -d /tmp/lumivar-install-root.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+mkdir "$root"
+tar -C "$root" -xf "$tarball"
+cp /etc/resolv.conf "$root/etc/"
+
+# The checks, the package, and the same package under a higher version for the upgrade.
+checks=/var/tmp/lumivar-checks
+mkdir -p "$root$checks/packaging" "$root$checks/desktop"
+cp "$scripts"/{install_cycle_in_root,open_window_test}.sh "$root$checks/packaging/"
+cp "$scripts"/../desktop/*.sh "$root$checks/desktop/"
+cp "$deb" "$root$checks/lumivar.deb"
+dpkg-deb --raw-extract "$deb" "$work/upgrade"
+sed -i 's/^Version: .*/&+upgrade1/' "$work/upgrade/DEBIAN/control"
+dpkg-deb --root-owner-group --build "$work/upgrade" "$root$checks/lumivar-upgrade.deb" >/dev/null
+
+# Private /tmp, /dev/shm and process tree: everything started in the root ends with it.
+unshare --mount --pid --fork --mount-proc="$root/proc" bash -c '
+  root=$1 checks=$2
+  mount --rbind /dev "$root/dev" && mount -t tmpfs tmpfs "$root/tmp" &&
+    mount -t tmpfs tmpfs "$root/dev/shm" && mount -t sysfs sysfs "$root/sys" &&
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 \
+      bash "$checks/packaging/install_cycle_in_root.sh" "$checks"' bash "$root" "$checks"
+echo "fresh root: install, upgrade, remove and purge passed"
