@@ -15,8 +15,9 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
   # real-window tests, screenshots and the window's start-up benchmark; reading the selection
   xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev xsel
-  # packaging: install checks, the Debian package build and its checks, licence notices
-  desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse
+  # packaging: install checks, the Debian package build and its checks, licence notices, and
+  # the face the window is drawn with, found as fontconfig finds it
+  desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse fontconfig
   # the slow install check in a fresh Debian root
   mmdebstrap
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
