@@ -50,5 +50,10 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 # Another apt run on the machine holds the lock for a while; wait for it rather than fail.
 apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
-"${apt[@]}" update -q
+# The package lists' lock takes no timeout option: try again a few times.
+for attempt in 1 2 3 4 5 6; do
+  "${apt[@]}" update -q && break
+  ((attempt < 6)) || exit 1
+  sleep 10
+done
 "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
