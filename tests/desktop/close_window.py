@@ -23,7 +23,9 @@ def main():
         window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])
     )
     window.send_event(message)
-    screen.flush()
+    # A round trip: flush() alone may return with the request still unsent, and it would then go
+    # with the connection when the script ends.
+    screen.sync()
 
 
 if __name__ == "__main__":
