@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config build-essential
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # window
