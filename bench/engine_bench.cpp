@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/calc_engine.h"
 #include "tests/support/literal_engine.h"
@@ -46,18 +47,34 @@ std::u16string Repeat(std::u16string_view unit, std::size_t length) {
 }
 
 template <typename Engine>
-void Calculate(benchmark::State& state, std::u16string_view unit) {
-  QuietWindow window(Repeat(unit, static_cast<std::size_t>(state.range(0))));
+void CalculateText(benchmark::State& state, std::u16string text) {
+  QuietWindow window(std::move(text));
   Engine engine(window);
   for (auto _ : state) engine.Command1_Click();
   if (window.malformed) state.SkipWithError("the text is malformed");
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+template <typename Engine>
+void Calculate(benchmark::State& state, std::u16string_view unit) {
+  CalculateText<Engine>(state, Repeat(unit, static_cast<std::size_t>(state.range(0))));
+}
+
 void Fast(benchmark::State& state, std::u16string_view unit) { Calculate<CalcEngine>(state, unit); }
 
 void Literal(benchmark::State& state, std::u16string_view unit) {
   Calculate<lumivar::testing::LiteralEngine>(state, unit);
+}
+
+// "A", blanks, "A": the blank stage alone sets the cost.
+std::u16string BlanksBetween(benchmark::State& state) {
+  return u"A" + std::u16string(static_cast<std::size_t>(state.range(0)) - 2, u' ') + u"A";
+}
+
+void FastBlanks(benchmark::State& state) { CalculateText<CalcEngine>(state, BlanksBetween(state)); }
+
+void LiteralBlanks(benchmark::State& state) {
+  CalculateText<lumivar::testing::LiteralEngine>(state, BlanksBetween(state));
 }
 
 constexpr std::u16string_view kMixed = u"A'+BC'D(A+C')+AB(C'+D')";
@@ -84,6 +101,21 @@ LUMIVAR_CASE(run_of_A, u"A")
 LUMIVAR_CASE(run_of_AnotBnot, u"A'B'")
 LUMIVAR_CASE(groups, u"(A)")
 LUMIVAR_CASE(mixed_example, kMixed)
+LUMIVAR_CASE(spaced_sum, u"A + B ")
+
+BENCHMARK(FastBlanks)
+    ->Arg(32767)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(LiteralBlanks)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

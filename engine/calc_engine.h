@@ -36,6 +36,10 @@ struct CalcState {
   bool operator==(const CalcState&) const = default;
 };
 
+// The longest text the window was designed for. Up to this length the blank stage shows the text
+// after every blank it removes; past it, once with the final text.
+inline constexpr std::size_t kLongestShownStepByStep = 32767;
+
 inline constexpr char16_t kSyntaxErrorMessage[] = u"Syntax error in the Boolean Expression !";
 inline constexpr char16_t kSyntaxErrorTitle[] = u" LUMIVAR";
 

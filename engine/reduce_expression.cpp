@@ -15,16 +15,29 @@ void CalcEngine::ReduceExpression() {
   ReduceGroups();
 }
 
-// Removes the blanks one at a time, leftmost first, showing the text after each removal. The
-// search resumes where the last blank was, since nothing before it can hold one.
+// Removes the blanks in one left-to-right pass, compacting the text in place. Up to the longest
+// text the window was laid out for, it is shown after each removal as it then stands; past
+// that, it is shown once, when all are gone, so the stage stays linear in the text's length.
 void CalcEngine::RemoveBlanks() {
   std::u16string& text = state_.ExprText;
+  const std::size_t length = text.size();
+  const bool show_each_removal = length <= kLongestShownStepByStep;
+  std::u16string shown;
+  std::size_t out = 0;
   std::optional<std::size_t> last_cut;
-  for (std::size_t at = 0; (at = text.find(u' ', at)) != std::u16string::npos;) {
-    text.erase(at, 1);
-    last_cut = at;
-    window_.ShowExpression(text);
+  for (std::size_t at = 0; at < length; ++at) {
+    if (text[at] != u' ') {
+      text[out++] = text[at];
+      continue;
+    }
+    last_cut = out;
+    if (show_each_removal) {
+      shown.assign(text, 0, out).append(text, at + 1);
+      window_.ShowExpression(shown);
+    }
   }
+  text.resize(out);
+  if (last_cut && !show_each_removal) window_.ShowExpression(text);
   state_.ExprLen = static_cast<std::ptrdiff_t>(text.size());
   state_.FoundPos = 0;
   if (last_cut) {

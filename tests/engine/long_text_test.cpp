@@ -79,6 +79,14 @@ TEST_F(LongText, ShowsTheTextAfterEachOfSixteenThousandBlanks) {
   EXPECT_EQ(window_.label6, u"True");
 }
 
+// A million blanks: one pass, and the box gets the final text once.
+TEST_F(LongText, RemovesAMillionBlanksShowingTheTextOnce) {
+  Calculate(u"A" + std::u16string(1000000, u' ') + u"B'");
+  EXPECT_EQ(window_.expression_writes, 1u);
+  EXPECT_EQ(window_.text1, u"AB'");
+  EXPECT_EQ(window_.label6, u"False");
+}
+
 TEST(LongTextFlat, ManyTermsDoNotOverflowTheOr) {
   testing::RecordingWindow window;
   CalcEngine engine(window);
@@ -107,6 +115,42 @@ TEST(LongTextDifferential, MixedExampleAtTheLimitMatchesTheLiteralRules) {
   EXPECT_EQ(fast_window.text1, literal_window.text1);
   EXPECT_EQ(fast_window.label5, literal_window.label5);
   EXPECT_EQ(fast.State(), literal.State());
+}
+
+// Blank-heavy texts through the literal rules, on both sides of the length up to which the text
+// box is shown after every removed blank. Past it the box is shown once, with the same final text.
+TEST(LongTextDifferential, BlankHeavyTextsMatchTheLiteralRulesOnBothSidesOfTheStepByStepLimit) {
+  const std::u16string blanks(kLongestShownStepByStep - 2, u' ');
+  struct BlankCase {
+    const char* name;
+    std::u16string typed;
+  };
+  const BlankCase cases[] = {
+      {"A, blanks, A: at the limit", u"A" + blanks + u"A"},
+      {"A, blanks, A: one past it", u"A " + blanks + u"A"},
+      {"A + B spaced out: past it", Repeat(u"A + B + ", 40000) + u"C"},
+      {"mixed example spaced out: past it",
+       Repeat(u"A ' + B C ' D ( A + C ' ) + A B ( C ' + D ' ) + ", 49968) + u"D"},
+  };
+  for (const BlankCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::RecordingWindow fast_window(c.typed, {true, false, true, false});
+    testing::RecordingWindow literal_window(c.typed, {true, false, true, false});
+    fast_window.log_texts = literal_window.log_texts = false;
+    CalcEngine fast(fast_window);
+    testing::LiteralEngine literal(literal_window);
+
+    fast.Command1_Click();
+    literal.Command1_Click();
+
+    EXPECT_EQ(fast_window.log, literal_window.log);
+    EXPECT_EQ(fast_window.text1, literal_window.text1);
+    EXPECT_EQ(fast_window.label5, literal_window.label5);
+    EXPECT_EQ(fast_window.label6, literal_window.label6);
+    EXPECT_EQ(fast.State(), literal.State());
+    const bool step_by_step = c.typed.size() <= kLongestShownStepByStep;
+    EXPECT_EQ(fast_window.expression_writes, step_by_step ? literal_window.expression_writes : 1u);
+  }
 }
 
 }  // namespace
