@@ -32,8 +32,8 @@ import atspi_support  # noqa: E402
 from compositor_windows import managed_windows  # noqa: E402
 
 WINDOW_TITLE = "LUMIVAR v1.0"
-# The box's centre may sit this far from the window's: rounding, and frames of unlike heights.
-CENTRE_TOLERANCE = 30
+# The box's centre may sit this far from the window's: halves of odd sizes round down.
+CENTRE_TOLERANCE = 2
 
 
 def switch_accessibility_on():
