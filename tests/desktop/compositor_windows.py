@@ -62,8 +62,10 @@ def x11_windows(pid):
         screen.close()
 
 
+# kwin 6 lists its windows with windowList(), kwin 5 with clientList().
 KWIN_SCRIPT = """
-for (const w of workspace.clientList()) {
+const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (const w of windows) {
   if (w.pid !== %(pid)d) continue;
   const g = w.frameGeometry;
   print("%(marker)s " + JSON.stringify({title: w.caption, x: g.x, y: g.y, width: g.width,

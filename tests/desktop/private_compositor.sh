@@ -21,8 +21,10 @@ if [[ -z ${LUMIVAR_PRIVATE_NAMESPACE:-} ]]; then
   namespace=(--mount --net)
   # Without root, a user namespace grants the mounts.
   ((EUID == 0)) || namespace+=(--user --map-root-user)
-  # --kill-child: the namespace's processes go when its first one is killed outright.
-  exec env LUMIVAR_PRIVATE_NAMESPACE=1 unshare "${namespace[@]}" --fork --kill-child -- \
+  # --kill-child: the namespace's processes go when its first one is killed outright. The mounts
+  # are made private below: unshare's own way fails in a chroot, whose root is no mount point.
+  exec env LUMIVAR_PRIVATE_NAMESPACE=1 unshare "${namespace[@]}" --propagation unchanged --fork \
+    --kill-child -- \
     "$(realpath "$0")" "$desktop" "$@"
 fi
 
@@ -43,14 +45,17 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   }
 
   start_kwin() {
+    # kwin_wayland carries a file capability, which a sandbox's root may not be granted; a copy
+    # carries none. Its scripting interface prints to its log; its screenshot interface answers
+    # any client (tools/take_desktop_screenshots.sh).
+    cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting=true" \
+      timeout 900 "$scratch/kwin_wayland" --virtual --width 1024 --height 768 --socket "$socket" \
+      --xwayland --no-lockscreen --no-global-shortcuts >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
+    # The session's variables for its programs only: kwin 6 started with KDE_FULL_SESSION and
+    # KDE_SESSION_VERSION, and no Plasma installed, crashes at once.
     export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE DESKTOP_SESSION=plasmawayland \
       KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
-    # kwin_wayland carries a file capability (cap_sys_resource), which a sandbox's root may not
-    # be granted; a copy carries none. Its screenshot interface answers test clients.
-    cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting=true" timeout 900 "$scratch/kwin_wayland" --virtual \
-      --width 1024 --height 768 --socket "$socket" --xwayland --no-lockscreen \
-      --no-global-shortcuts >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
   }
 
   x_display() {
@@ -81,7 +86,13 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   exit "$status"
 fi
 
-mount --make-rprivate /
+# Nothing mounted here may reach the host's mounts; in a chroot, /tmp must be a mount of its own.
+if ! mount --make-rprivate / 2>/dev/null; then
+  if ! mountpoint -q /tmp || ! mount --make-rprivate /tmp; then
+    echo "private_compositor: cannot keep this namespace's mounts private" >&2
+    exit 1
+  fi
+fi
 mount -t tmpfs -o mode=1777 tmpfs /tmp
 mkdir -m 1777 /tmp/.X11-unix
 
