@@ -21,7 +21,9 @@ bool DesktopIsGnome() {
 
 // mutter draws no title bars for Wayland clients. Before Qt 6.8, Qt then draws a fallback bar of
 // its own that looks like nothing else on GNOME and offers maximise; through Xwayland, mutter
-// draws its own bar, centres the window and offers no maximise for a fixed size.
+// draws its own bar, with close only for a window of fixed size. From 6.8 on, Qt draws GNOME's
+// bar itself (its "adwaita" decoration, with GNOME's button layout) and follows fractional
+// scales, which an Xwayland client cannot: there the program stays a Wayland client.
 void PreferXwaylandUnderGnome() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
