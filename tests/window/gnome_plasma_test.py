@@ -12,7 +12,9 @@ does. Checks:
 - exactly one application of the program on the accessibility bus, the real one (GTK's bridge,
   loaded with Qt's GTK platform theme under GNOME, would add an empty one);
 - a calculation over the accessibility bus;
-- the warning box opens centred over the window.
+- the warning box opens centred over the window, where the window manager tells its place
+  (mutter tells no client where it puts a Wayland client's windows).
+Run as a launcher starts it, and with QT_QPA_PLATFORM=xcb, as a user who chose X11 starts it.
 
 Usage: gnome_plasma_test.py PROGRAM   (under tests/desktop/private_compositor.sh)
 """
