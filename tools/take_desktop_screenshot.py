@@ -114,7 +114,7 @@ def main():
         if os.environ["XDG_CURRENT_DESKTOP"] == "KDE":
             kwin_picture(managed_windows(process.pid), output)
         else:
-            x11_picture({"LUMIVAR v1.0", box.name.strip()}, output)
+            x11_picture({"LUMIVAR v1.0", "LUMIVAR"}, output)  # the window and the box
         press_action(find_required(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
         pump_until(lambda: find(app, pyatspi.ROLE_ALERT) is None, "the box to close")
         end_with_end_button(app, process)

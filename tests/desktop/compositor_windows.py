@@ -20,18 +20,24 @@ from Xlib import X, display
 @dataclass
 class ManagedWindow:
     title: str
-    x: int
-    y: int
-    width: int
-    height: int
+    frame: tuple  # x, y, width, height on the screen, title bar included
+    client: tuple  # the same for the program's own area
     maximizable: bool
 
-    def centre(self):
-        return (self.x + self.width / 2, self.y + self.height / 2)
+    def frame_centre(self):
+        return centre(self.frame)
+
+    def client_centre(self):
+        return centre(self.client)
+
+
+def centre(rectangle):
+    x, y, width, height = rectangle
+    return (x + width / 2, y + height / 2)
 
 
 def x11_windows(pid):
-    """The program's mapped X11 windows; the place and size of their client areas."""
+    """The program's mapped X11 windows."""
     screen = display.Display()
     try:
         root = screen.screen().root
@@ -51,11 +57,16 @@ def x11_windows(pid):
                 continue
             name = window.get_full_property(atom("_NET_WM_NAME"), atom("UTF8_STRING"))
             actions = window.get_full_property(atom("_NET_WM_ALLOWED_ACTIONS"), X.AnyPropertyType)
+            extents = window.get_full_property(atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+            left, right, top, bottom = extents.value if extents else (0, 0, 0, 0)
             geometry = window.get_geometry()
             origin = window.translate_coords(root, 0, 0)
+            x, y = -origin.x, -origin.y
             found.append(ManagedWindow(
-                title=name.value.decode() if name else "", x=-origin.x, y=-origin.y,
-                width=geometry.width, height=geometry.height,
+                title=name.value.decode() if name else "",
+                frame=(x - left, y - top, geometry.width + left + right,
+                       geometry.height + top + bottom),
+                client=(x, y, geometry.width, geometry.height),
                 maximizable=bool(actions and maximise & set(actions.value))))
         return found
     finally:
@@ -67,9 +78,10 @@ KWIN_SCRIPT = """
 const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (const w of windows) {
   if (w.pid !== %(pid)d) continue;
-  const g = w.frameGeometry;
-  print("%(marker)s " + JSON.stringify({title: w.caption, x: g.x, y: g.y, width: g.width,
-                                       height: g.height, maximizable: w.maximizable}));
+  const f = w.frameGeometry, c = w.clientGeometry || f;  // kwin 5 scripts see frames only
+  print("%(marker)s " + JSON.stringify({title: w.caption, frame: [f.x, f.y, f.width, f.height],
+                                       client: [c.x, c.y, c.width, c.height],
+                                       maximizable: w.maximizable}));
 }
 print("%(marker)s end");
 """
@@ -111,7 +123,10 @@ def kwin_windows(pid, kwin_log, seconds=10):
                     lines = [line.split(marker, 1)[1].strip()
                              for line in log if marker in line]
                 if "end" in lines:
-                    return [ManagedWindow(**json.loads(line)) for line in lines if line != "end"]
+                    return [ManagedWindow(**{key: tuple(value) if isinstance(value, list)
+                                             else value
+                                             for key, value in json.loads(line).items()})
+                            for line in lines if line != "end"]
                 if time.monotonic() > deadline:
                     raise TimeoutError("kwin printed nothing for its script")
                 time.sleep(0.05)

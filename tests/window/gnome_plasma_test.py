@@ -117,13 +117,20 @@ def check_warning_box(window, process, platform):
     type_text(window.expression, "A*B")
     press_action(window.calculate_button)
     box = pump_until(lambda: find(window.app, pyatspi.ROLE_ALERT), "the warning box")
-    placed = window_titled(process.pid, box.name.strip())
+    # The box's title is not its accessible name on every Qt version: the other window.
+    placed = pump_until(lambda: next((w for w in managed_windows(process.pid)
+                                      if w.title.strip() != WINDOW_TITLE), None),
+                        "the window manager to hold the warning box")
     check_no_maximise(placed)
-    (window_x, window_y), (box_x, box_y) = main_window.centre(), placed.centre()
     print(f"window {main_window}, warning box {placed}")
-    if abs(box_x - window_x) > CENTRE_TOLERANCE or abs(box_y - window_y) > CENTRE_TOLERANCE:
+    # Window managers centre a box's frame on its window's frame (kwin, and the program's own
+    # placement) or on the window's own area (mutter 48, which places boxes itself).
+    box_x, box_y = placed.frame_centre()
+    if not any(abs(box_x - x) <= CENTRE_TOLERANCE and abs(box_y - y) <= CENTRE_TOLERANCE
+               for x, y in (main_window.frame_centre(), main_window.client_centre())):
         raise Failure(f"the warning box's centre ({box_x}, {box_y}) is not over the window's"
-                      f" ({window_x}, {window_y})")
+                      f" frame or area ({main_window.frame_centre()},"
+                      f" {main_window.client_centre()})")
     press_action(find_required(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     pump_until(lambda: find(window.app, pyatspi.ROLE_ALERT) is None, "OK to close the warning box")
     print("warning box: centred over the window, no maximise")
