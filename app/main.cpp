@@ -5,8 +5,10 @@
 #include <QIcon>
 
 #include "window/main_window.h"
+#include "window/startup_environment.h"
 
 int main(int argc, char* argv[]) {
+  lumivar::AdaptStartupEnvironment();
   QApplication app(argc, argv);
   QApplication::setWindowIcon(QIcon(":/lumivar.ico"));
   // The desktop entry's name: Wayland's app id, so docks and task switchers find the entry and

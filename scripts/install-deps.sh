@@ -30,6 +30,9 @@ packages=(
   qt6-wayland weston
   # sound tests: a private sound server, a recorder of its output, and a settings tool
   pulseaudio pulseaudio-utils libglib2.0-bin
+  # GNOME and KDE Plasma sessions for the tests: their compositors (mutter, kwin with its Breeze
+  # title bars) with Xwayland, and the GTK platform theme Qt loads under GNOME
+  mutter xwayland kwin-wayland kwin-style-breeze qt6-gtk-platformtheme
 )
 
 missing=()

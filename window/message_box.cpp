@@ -3,14 +3,56 @@
 
 #include "window/message_box.h"
 
+#include <QShowEvent>
+#include <QWindow>
+
+#include "window/window_manager_hints.h"
+
 namespace lumivar {
+
+namespace {
+
+// A box with a title and a close button only: nothing to maximise or minimise.
+constexpr Qt::WindowFlags kBoxFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// A message box whose frame is centred on its window's frame. Qt's own placement guesses the
+// frame's size where the window manager draws no side borders (mutter), and lands 10 pixels
+// left of centre and near the window's top.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // gives the box its size
+    if (event->spontaneous()) return;
+    // Before the box is mapped, where window managers read its hints and place. A compositor
+    // places a Wayland client's box itself, over its window.
+    OfferNoResizeOrMaximise(*windowHandle());
+    const QWidget* window = parentWidget()->window();
+    // The box gets the frame its window has.
+    const QMargins frame = window->windowHandle()->frameMargins();
+    const QSize framed = size().grownBy(frame);
+    const QPoint frame_corner =
+        window->frameGeometry().center() - QPoint(framed.width() / 2, framed.height() / 2);
+    // The place of the box itself: a box not yet mapped has no frame for move() to count in.
+    setGeometry(QRect(frame_corner + QPoint(frame.left(), frame.top()), size()));
+  }
+};
+
+}  // namespace
 
 void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u16string& title,
                     QMessageBox::Icon icon) {
   QString text = QString::fromStdU16String(message);
   text.replace(u'\r', u'\n');
-  QMessageBox box(icon, QString::fromStdU16String(title), text, QMessageBox::Ok, parent);
+  CentredMessageBox box(icon, QString::fromStdU16String(title), text, QMessageBox::Ok, parent,
+                        kBoxFrame);
   box.setTextFormat(Qt::PlainText);  // the syntax text holds characters that look like markup
+  // Modal for its window, which is its transient parent: window managers and compositors keep
+  // such a box above its window.
+  box.setWindowModality(Qt::WindowModal);
   box.exec();
 }
 

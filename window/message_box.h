@@ -8,8 +8,8 @@
 
 namespace lumivar {
 
-// A modal box over `parent` with one OK button; returns when the user dismisses it. Carriage
-// returns in the message start new lines.
+// A box modal for `parent`, centred over it, with one OK button and no maximise; returns when
+// the user dismisses it. Carriage returns in the message start new lines.
 void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u16string& title,
                     QMessageBox::Icon icon);
 

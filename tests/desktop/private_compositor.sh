@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a command in a GNOME or KDE Plasma Wayland session of its own: a headless mutter or
+# kwin_wayland, each with its Xwayland, in the private session of private_session.sh (its own
+# session bus, XDG_RUNTIME_DIR and configuration directory), with the desktop's own session
+# variables set, as a launcher on that desktop starts programs. Nothing else is set: no Qt
+# variable, so Qt chooses its platform and platform theme as it does there.
+# Both compositors give their Xwayland the first free display number from :0, so everything runs
+# in a mount and network namespace of its own: a private /tmp (the X sockets and lock files) and
+# private abstract sockets, and the host's displays are never touched.
+# Exports WAYLAND_DISPLAY, DISPLAY and LUMIVAR_COMPOSITOR_LOG (the compositor's messages).
+# Usage: private_compositor.sh gnome|plasma COMMAND [ARG...]
+set -euo pipefail
+
+desktop=${1:?gnome or plasma}
+shift
+
+if [[ -z ${LUMIVAR_PRIVATE_NAMESPACE:-} ]]; then
+  namespace=(--mount --net)
+  # Without root, a user namespace grants the mounts.
+  ((EUID == 0)) || namespace+=(--user --map-root-user)
+  # --kill-child: the namespace's processes go when its first one is killed outright. The mounts
+  # are made private below: unshare's own way fails in a chroot, whose root is no mount point.
+  exec env LUMIVAR_PRIVATE_NAMESPACE=1 unshare "${namespace[@]}" --propagation unchanged --fork \
+    --kill-child -- \
+    "$(realpath "$0")" "$desktop" "$@"
+fi
+
+# In the session: the compositor needs the session bus, so it starts here, with the mark of
+# everything the session starts.
+if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
+  # shellcheck source=tests/desktop/polling.sh
+  source "$(dirname "$(realpath "$0")")/polling.sh"
+  scratch=$LUMIVAR_COMPOSITOR_SCRATCH
+  socket=wayland-lumivar
+  export LUMIVAR_COMPOSITOR_LOG="$scratch/compositor.log"
+
+  start_mutter() {
+    export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome DESKTOP_SESSION=gnome
+    # The outer timeout bounds the compositor's life even if this script is killed outright.
+    timeout 900 mutter --headless --wayland --virtual-monitor 1024x768 \
+      --wayland-display="$socket" >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
+  }
+
+  start_kwin() {
+    # kwin_wayland carries a file capability, which a sandbox's root may not be granted; a copy
+    # carries none. Its scripting interface prints to its log; its screenshot interface answers
+    # any client (tools/take_desktop_screenshots.sh).
+    cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting=true" \
+      timeout 900 "$scratch/kwin_wayland" --virtual --width 1024 --height 768 --socket "$socket" \
+      --xwayland --no-lockscreen --no-global-shortcuts >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
+    # The session's variables for its programs only: kwin 6 started with KDE_FULL_SESSION and
+    # KDE_SESSION_VERSION, and no Plasma installed, crashes at once.
+    export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE DESKTOP_SESSION=plasmawayland \
+      KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+  }
+
+  x_display() {
+    local sockets=(/tmp/.X11-unix/X*)
+    [[ -S ${sockets[0]} ]] && echo ":${sockets[0]#/tmp/.X11-unix/X}"
+  }
+
+  case $desktop in
+    gnome) start_mutter ;;
+    plasma) start_kwin ;;
+    *) echo "private_compositor: no desktop $desktop" >&2 && exit 2 ;;
+  esac
+  compositor_pid=$!
+  if ! wait_for_program "$compositor_pid" 60 test -S "$XDG_RUNTIME_DIR/$socket" ||
+    ! wait_for_program "$compositor_pid" 60 x_display >/dev/null; then
+    echo "private_compositor: no $desktop session started; its last words:" >&2
+    cat "$LUMIVAR_COMPOSITOR_LOG" >&2
+    exit 1
+  fi
+  DISPLAY=$(x_display)
+  # mutter's Xwayland admits the clients that show its cookie, as mutter's children get it.
+  auth=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
+  [[ -f ${auth[0]} ]] && export XAUTHORITY=${auth[0]}
+  export WAYLAND_DISPLAY=$socket DISPLAY XDG_SESSION_TYPE=wayland
+  unset LUMIVAR_COMPOSITOR_SCRATCH LUMIVAR_PRIVATE_NAMESPACE
+  status=0
+  "$@" || status=$?
+  exit "$status"
+fi
+
+# Nothing mounted here may reach the host's mounts; in a chroot, /tmp must be a mount of its own.
+if ! mount --make-rprivate / 2>/dev/null; then
+  if ! mountpoint -q /tmp || ! mount --make-rprivate /tmp; then
+    echo "private_compositor: cannot keep this namespace's mounts private" >&2
+    exit 1
+  fi
+fi
+mount -t tmpfs -o mode=1777 tmpfs /tmp
+mkdir -m 1777 /tmp/.X11-unix
+
+# shellcheck source=tests/desktop/private_session.sh
+source "$(dirname "$(realpath "$0")")/private_session.sh"
+
+export LUMIVAR_COMPOSITOR_SCRATCH=$scratch
+run_session "$(realpath "$0")" "$desktop" "$@"

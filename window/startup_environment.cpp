@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/startup_environment.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+namespace lumivar {
+
+namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+bool DesktopIsGnome() {
+  // A list such as "ubuntu:GNOME" or "GNOME-Classic:GNOME".
+  const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':');
+  return desktops.contains("gnome");
+}
+#endif
+
+// mutter draws no title bars for Wayland clients. Before Qt 6.8, Qt then draws a fallback bar of
+// its own that looks like nothing else on GNOME and offers maximise; through Xwayland, mutter
+// draws its own bar, with close only for a window of fixed size. From 6.8 on, Qt draws GNOME's
+// bar itself (its "adwaita" decoration, with GNOME's button layout) and follows fractional
+// scales, which an Xwayland client cannot: there the program stays a Wayland client.
+void PreferXwaylandUnderGnome() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) {
+    return;
+  }
+  if (DesktopIsGnome()) qputenv("QT_QPA_PLATFORM", "xcb");
+#endif
+}
+
+// Under GNOME, Qt loads its GTK platform theme, and GTK's own accessibility bridge then puts a
+// second, empty application of this name on the accessibility bus, listed before the real one.
+// Qt's own bridge is untouched by this variable.
+void KeepGtkOffAccessibilityBus() { qputenv("NO_AT_BRIDGE", "1"); }
+
+}  // namespace
+
+void AdaptStartupEnvironment() {
+  PreferXwaylandUnderGnome();
+  KeepGtkOffAccessibilityBus();
+}
+
+}  // namespace lumivar
