@@ -28,9 +28,16 @@ packages=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop libglib2.0-dev gsettings-desktop-schemas
   # Wayland: Qt's platform plugin, and a headless compositor for the tests
   qt6-wayland weston
-  # sound tests: a private sound server, a recorder of its output, and a settings tool
-  pulseaudio pulseaudio-utils libglib2.0-bin
+  # sound tests: a recorder of the sound server's output and its events, and a settings tool
+  pulseaudio-utils libglib2.0-bin
 )
+
+# sound tests: a private sound server of the machine's own kind, never one that would replace it
+if [[ $(dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null) == "install ok installed" ]]; then
+  packages+=(pipewire pipewire-pulse wireplumber)
+else
+  packages+=(pulseaudio)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
