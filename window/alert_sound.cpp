@@ -96,7 +96,7 @@ void RunPlayer(const std::shared_ptr<AlertQueue>& queue) {
 }  // namespace
 
 AlertSound::AlertSound(std::function<void()> fallback)
-    : fallback_(std::move(fallback)), queue_(std::make_shared<Queue>()) {
+    : fallback_(std::move(fallback)), queue_(std::make_shared<AlertQueue>()) {
   queue_->post_fallback = [this] {
     QMetaObject::invokeMethod(&receiver_, fallback_, Qt::QueuedConnection);
   };
@@ -108,7 +108,8 @@ AlertSound::~AlertSound() {
   queue_->abandoned = true;
   queue_->waiting.clear();
   queue_->wake.notify_one();
-  const bool ended = queue_->player_ended.wait_for(lock, kExitWait, [this] { return queue_->ended; });
+  const bool ended =
+      queue_->player_ended.wait_for(lock, kExitWait, [this] { return queue_->ended; });
   lock.unlock();
   // A player the server still holds keeps only the queue, which it shares, and its connection.
   if (ended) {

@@ -39,7 +39,8 @@ class AlertSound {
   QObject receiver_;  // runs fallbacks and time limits here; whatever is still due goes with it
   DesktopSoundSettings settings_;
   std::uint64_t beeps_ = 0;
-  std::shared_ptr<AlertQueue> queue_;  // shared with the player thread, which may outlive this object
+  std::shared_ptr<AlertQueue>
+      queue_;  // shared with the player thread, which may outlive this object
   std::thread player_;
 };
 
