@@ -141,21 +141,23 @@ void AlertSound::Play() {
 }
 
 // The beep's time is up: if the server has not taken it yet, it gets the fallback now, and the
-// player drops it.
+// player drops it. A server that holds the player that long would hold the beeps behind it too.
 void AlertSound::GiveUp(std::uint64_t beep) {
+  std::size_t overdue = 0;
   {
     std::lock_guard lock(queue_->mutex);
     std::deque<Beep>& waiting = queue_->waiting;
+    std::optional<Beep>& in_hand = queue_->in_hand;
     if (auto it = std::ranges::find(waiting, beep, &Beep::number); it != waiting.end()) {
       waiting.erase(it);
-    } else if (std::optional<Beep>& in_hand = queue_->in_hand;
-               in_hand && in_hand->number == beep && !in_hand->settled) {
+      overdue = 1;
+    } else if (in_hand && in_hand->number == beep && !in_hand->settled) {
       in_hand->settled = true;
-    } else {
-      return;
+      overdue = 1 + waiting.size();
+      waiting.clear();
     }
   }
-  fallback_();
+  for (; overdue > 0; --overdue) fallback_();
 }
 
 }  // namespace lumivar

@@ -100,7 +100,9 @@ def check_beeps(program, bells):
         time.sleep(SPACING_SECONDS)
     wait_for(lambda: len(bells.rings) >= KEYS, f"{KEYS} bells", program)
     time.sleep(QUIET_SECONDS)
-    delays = [ring - key for key, ring in zip(keys, bells.rings)]
+    # Rings need not come in the order of their keys, but if each comes within the limit after
+    # its own key, so does the n-th ring after the n-th key.
+    delays = [ring - key for key, ring in zip(keys, sorted(bells.rings))]
     print("bells after their keys: " + ", ".join(f"{delay:.3f} s" for delay in delays))
     if len(bells.rings) != KEYS:
         raise Failure(f"{KEYS} beeps rang the bell {len(bells.rings)} times")
