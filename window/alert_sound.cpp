@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 // A beep the server has not taken by then gets the fallback: later it would no longer sound like
 // the answer to its key. A healthy server takes one in a few milliseconds.
-constexpr std::chrono::milliseconds kStartLimit{600};
+constexpr std::chrono::milliseconds kStartLimit{500};
 // How long the window waits at exit for the player thread to end, which it does at once unless
 // the server holds it.
 constexpr std::chrono::milliseconds kExitWait{100};

@@ -10,6 +10,8 @@ waits 30 s for its reply), on X11, with real key events:
 - Esc, with the server still holding the program's sound thread: the program ends, with status
   0, within 0.5 s of the key. That needs the window to have kept taking keys all along.
 
+Keys go through XTest, timed from when they are sent.
+
 Prints each beep's delay and the time to exit.
 Usage: stuck_server_test.py BELL_WATCH PROGRAM   (under tests/desktop/private_desktop.sh)
 """
@@ -21,13 +23,17 @@ import sys
 import threading
 import time
 
+from Xlib import XK, X, display
+from Xlib.ext import xtest
+
 KEYS = 4
 SPACING_SECONDS = 0.3
 LATEST_BELL_SECONDS = 1.0  # after its key
 LATEST_EXIT_SECONDS = 0.5  # after Esc
-# Long enough for a beep played late to show: it would come after its limit of about 0.6 s.
+# Long enough for a beep played late to show: it would come after its limit of 0.5 s.
 QUIET_SECONDS = 1.5
 WAIT_SECONDS = 30
+SETTLE_SECONDS = 0.5
 MAIN_TITLE = r"^ LUMIVAR v1\.0$"
 
 
@@ -73,6 +79,22 @@ class BellWatch:
         self.process.wait()
 
 
+class Keyboard:
+    """Presses keys through the X server's XTest extension; each press returns the time it was
+    sent, which no helper program's start-up delays."""
+
+    def __init__(self):
+        self.display = display.Display()
+
+    def press(self, name):
+        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
+        sent = time.monotonic()
+        xtest.fake_input(self.display, X.KeyPress, code)
+        xtest.fake_input(self.display, X.KeyRelease, code)
+        self.display.sync()
+        return sent
+
+
 def wait_for(condition, what, program):
     deadline = time.monotonic() + WAIT_SECONDS
     while not (value := condition()):
@@ -92,11 +114,10 @@ def main_window(program):
     return found.stdout.split()[0] if found.stdout.split() else None
 
 
-def check_beeps(program, bells):
+def check_beeps(program, keyboard, bells):
     keys = []
     for _ in range(KEYS):
-        keys.append(time.monotonic())
-        subprocess.run(["xdotool", "key", "F1"], check=True)
+        keys.append(keyboard.press("F1"))
         time.sleep(SPACING_SECONDS)
     wait_for(lambda: len(bells.rings) >= KEYS, f"{KEYS} bells", program)
     time.sleep(QUIET_SECONDS)
@@ -110,9 +131,8 @@ def check_beeps(program, bells):
         raise Failure(f"a bell came more than {LATEST_BELL_SECONDS} s after its key")
 
 
-def check_exit(program):
-    start = time.monotonic()
-    subprocess.run(["xdotool", "key", "Escape"], check=True)
+def check_exit(program, keyboard):
+    start = keyboard.press("Escape")
     try:
         status = program.wait(timeout=WAIT_SECONDS)
     except subprocess.TimeoutExpired:
@@ -134,8 +154,10 @@ def run(bell_watch, program_path):
     try:
         window = wait_for(lambda: main_window(program), "the window", program)
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-        check_beeps(program, bells)
-        check_exit(program)
+        time.sleep(SETTLE_SECONDS)  # the keys' times are the program's own, not its start-up's
+        keyboard = Keyboard()
+        check_beeps(program, keyboard, bells)
+        check_exit(program, keyboard)
     finally:
         if program.poll() is None:
             program.kill()
