@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 // the answer to its key. A healthy server takes one in a few milliseconds.
 constexpr std::chrono::milliseconds kStartLimit{500};
 // How long the window waits at exit for the player thread to end, which it does at once unless
-// the server holds it.
+// the server holds it up.
 constexpr std::chrono::milliseconds kExitWait{100};
 
 struct Beep {
@@ -48,6 +48,11 @@ struct AlertQueue {
   bool abandoned = false;       // the window has gone; nothing more of it may be touched
   bool ended = false;
   std::function<void()> post_fallback;  // to the window's thread; only while !abandoned
+
+  // True while the server holds the player past a beep's limit: it would hold the next one too.
+  bool Held(Clock::time_point now) const {
+    return in_hand && (in_hand->settled || now >= in_hand->deadline);
+  }
 
   // Gives `beep` the fallback from the player thread, unless it has had its sound already.
   void FallBack(Beep& beep) {
@@ -108,10 +113,13 @@ AlertSound::~AlertSound() {
   queue_->abandoned = true;
   queue_->waiting.clear();
   queue_->wake.notify_one();
+  // An idle player, or one a healthy server is answering, ends in moments; one the server has
+  // held past a beep's limit is not waited for.
   const bool ended =
+      !queue_->Held(Clock::now()) &&
       queue_->player_ended.wait_for(lock, kExitWait, [this] { return queue_->ended; });
   lock.unlock();
-  // A player the server still holds keeps only the queue, which it shares, and its connection.
+  // A player left running keeps only the queue, which it shares, and its own connection.
   if (ended) {
     player_.join();
   } else {
@@ -127,9 +135,7 @@ void AlertSound::Play() {
   bool held = false;
   {
     std::lock_guard lock(queue_->mutex);
-    // A server that holds an earlier beep past its limit would hold this one too.
-    const std::optional<Beep>& in_hand = queue_->in_hand;
-    held = in_hand && (in_hand->settled || now >= in_hand->deadline);
+    held = queue_->Held(now);
     if (!held) queue_->waiting.push_back({number, now + kStartLimit, std::move(theme)});
   }
   if (held) {
