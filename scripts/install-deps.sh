@@ -28,12 +28,19 @@ packages=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop libglib2.0-dev gsettings-desktop-schemas
   # Wayland: Qt's platform plugin, and a headless compositor for the tests
   qt6-wayland weston
-  # sound tests: a private sound server, a recorder of its output, and a settings tool
-  pulseaudio pulseaudio-utils libglib2.0-bin
+  # sound tests: a recorder of the sound server's output and its events, and a settings tool
+  pulseaudio-utils libglib2.0-bin
   # GNOME and KDE Plasma sessions for the tests: their compositors (mutter, kwin with its Breeze
   # title bars) with Xwayland, and the GTK platform theme Qt loads under GNOME
   mutter xwayland kwin-wayland kwin-style-breeze qt6-gtk-platformtheme
 )
+
+# sound tests: a private sound server of the machine's own kind, never one that would replace it
+if [[ $(dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null) == "install ok installed" ]]; then
+  packages+=(pipewire pipewire-pulse wireplumber)
+else
+  packages+=(pulseaudio)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

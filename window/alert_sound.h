@@ -4,27 +4,27 @@
 #pragma once
 
 #include <QObject>
-#include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <functional>
-#include <mutex>
-#include <stop_token>
-#include <string>
+#include <memory>
 #include <thread>
 
 #include "window/desktop_sound_settings.h"
 
-using ca_context = struct ca_context;
-
 namespace lumivar {
 
-// The desktop's alert sound: its sound theme's "bell-window-system" event (the theme's lookup
-// falls back to "bell"), played through the desktop's sound server with libcanberra. A thread of
-// its own talks to the server, so a slow or stuck server never holds up the window. Where no
-// sound server or theme answers, `fallback` runs instead, on the thread that made this object.
+struct AlertQueue;
+
+// The desktop's alert sound: its sound theme's "bell-window-system" event, played through the
+// desktop's sound server (window/sound_server.h). A thread of its own talks to the server, so a
+// slow or stuck server never holds up the window. A beep the server has not taken within a short
+// limit, or that no server or theme answers, gets `fallback` instead, on the thread that made
+// this object, and never later than the limit: an alert heard late belongs to no key.
 class AlertSound {
  public:
   explicit AlertSound(std::function<void()> fallback);
+  // Returns at once even while the server holds the player thread: that thread is then left to
+  // end on its own, with nothing of this object's.
   ~AlertSound();
   AlertSound(const AlertSound&) = delete;
   AlertSound& operator=(const AlertSound&) = delete;
@@ -33,17 +33,15 @@ class AlertSound {
   void Play();
 
  private:
-  void PlayQueued(const std::stop_token& stop);
-  bool PlayThemeSound(const std::string& theme);
+  void GiveUp(std::uint64_t beep);
 
   std::function<void()> fallback_;
-  QObject fallback_receiver_;  // a fallback still queued when this object goes is dropped
+  QObject receiver_;  // runs fallbacks and time limits here; whatever is still due goes with it
   DesktopSoundSettings settings_;
-  std::mutex mutex_;
-  std::condition_variable_any queued_;
-  std::deque<std::string> themes_;  // one entry per sound still to play: the theme to take it from
-  ca_context* context_ = nullptr;   // used by the player thread alone
-  std::jthread player_;             // last, so it starts once everything it uses is in place
+  std::uint64_t beeps_ = 0;
+  std::shared_ptr<AlertQueue>
+      queue_;  // shared with the player thread, which may outlive this object
+  std::thread player_;
 };
 
 }  // namespace lumivar

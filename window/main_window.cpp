@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +187,18 @@ void frmLumivar::Command2_Click() { EndProgram(); }
 
 void frmLumivar::Option_Click() { FocusExpression(); }
 
+// The labels take no keyboard focus, so Ctrl+C comes to the focused control: it copies a label's
+// selection when the text box has none of its own to copy.
+bool frmLumivar::CopyLabelSelection() {
+  if (text1_->hasSelectedText()) return false;
+  for (const QLabel* label : {static_cast<QLabel*>(label6_), label5_}) {
+    if (!label->hasSelectedText()) continue;
+    QGuiApplication::clipboard()->setText(label->selectedText());
+    return true;
+  }
+  return false;
+}
+
 void frmLumivar::showEvent(QShowEvent* event) {
   // Before the window is mapped, where window managers read its hints.
   if (!event->spontaneous()) OfferNoResizeOrMaximise(*windowHandle());
@@ -201,6 +214,7 @@ bool frmLumivar::eventFilter(QObject* watched, QEvent* event) {
   std::int16_t key_code = KeyDownCode(key);
   Form_KeyDown(key_code);
   if (auto key_ascii = KeyPressCode(key)) Form_KeyPress(*key_ascii);
+  if (key.matches(QKeySequence::Copy) && CopyLabelSelection()) return true;
   return !isVisible();  // once the program has ended and its window gone, no control sees the key
 }
 

@@ -60,6 +60,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   void SetTabOrder();
   void Calculate();
   void ApplyPendingExpression();
+  bool CopyLabelSelection();
 
   std::unique_ptr<WindowStyle> style_;
   QLineEdit* text1_ = nullptr;

@@ -4,15 +4,17 @@
 
 """Listens to the program's alerts through the desktop's sound server: the monitor of the private
 sound server's null sink (tests/sound/private_sound.sh) is recorded while the program, driven over
-the accessibility bus, calculates, and the bursts of sound in the recording are counted. Runs
-on X11 and on Wayland alike, under either desktop runner.
+the accessibility bus, calculates; the bursts of sound in the recording are counted, and so are
+the playback streams the server creates, one per sound played however the sounds overlap. Runs
+on X11 and on Wayland alike, under either desktop runner, and against PulseAudio or PipeWire.
 
-- Three calculations, 0.6 s apart: three separate bursts, one per beep.
-- An empty text: one burst.
+- Three calculations, 0.6 s apart: three separate bursts and three streams, one per beep.
+- An empty text: one burst, one stream.
 - The desktop's event sounds switched off (GNOME's setting, kept here in GIO's keyfile store):
-  silence, a recording of zeros.
+  silence, a recording of zeros, and no stream.
 
-Prints each recording's figures: its bursts with their peak RMS, and the RMS of the whole.
+Prints each recording's figures: its streams, its bursts with their peak RMS, and the RMS of the
+whole.
 Usage: alert_recording_test.py PROGRAM   (under private_sound.sh, inside a desktop runner)
 """
 
@@ -25,6 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..
 from atspi_support import (  # noqa: E402
     Failure, Window, dump, end_with_end_button, pump_for, start_program, stop)
 from recording import Recording  # noqa: E402
+from stream_count import StreamCount  # noqa: E402
 
 SPACING_SECONDS = 0.6
 # Long enough for the last beep to be heard out: the theme's bell lasts about 0.15 s.
@@ -36,18 +39,26 @@ SETTINGS = {"GSETTINGS_BACKEND": "keyfile"}
 
 
 def record(scratch, what, actions):
-    """Records while `actions` run and until the last sound has had time to end."""
+    """Records while `actions` run and until the last sound has had time to end; returns the
+    recording's analysis and the number of streams played."""
     recording = Recording(os.path.join(scratch, "recording.raw"))
     try:
-        actions()
-        pump_for(SETTLE_SECONDS)
+        streams = StreamCount()
+        try:
+            actions()
+            pump_for(SETTLE_SECONDS)
+        finally:
+            played = streams.stop()
     finally:
         analysis = recording.stop()
-    print(f"{what}: {analysis}")
-    return analysis
+    print(f"{what}: {played} streams; {analysis}")
+    return analysis, played
 
 
-def expect_bursts(analysis, count, what):
+def expect_sounds(heard, count, what):
+    analysis, played = heard
+    if played != count:
+        raise Failure(f"{what} played {played} sounds, not {count}")
     if len(analysis.bursts) != count:
         raise Failure(f"{what} gave {len(analysis.bursts)} bursts of sound, not {count}")
 
@@ -63,9 +74,9 @@ def with_sounds_on(program, scratch):
     try:
         window = Window(app)
         heard = record(scratch, "three calculations", lambda: three_calculations(window))
-        expect_bursts(heard, 3, "three calculations")
+        expect_sounds(heard, 3, "three calculations")
         heard = record(scratch, "an empty text", lambda: window.calculate("", ""))
-        expect_bursts(heard, 1, "an empty text")
+        expect_sounds(heard, 1, "an empty text")
         end_with_end_button(app, process)
     except Failure:
         if process.poll() is None:
@@ -86,8 +97,8 @@ def with_sounds_off(program, scratch):
             window.calculate("A", "True")
             window.calculate("", "")
 
-        heard = record(scratch, "event sounds off", calculations)
-        if heard.bursts or heard.rms != 0:
+        analysis, played = record(scratch, "event sounds off", calculations)
+        if played or analysis.bursts or analysis.rms != 0:
             raise Failure("with event sounds off, the recording is not silent")
         end_with_end_button(app, process)
     finally:

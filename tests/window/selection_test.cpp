@@ -63,5 +63,27 @@ TEST_F(WindowTest, ContextMenuCopiesTheSelectionOrElseTheWholeText) {
   EXPECT_EQ(Focused(), "Text1");
 }
 
+TEST_F(WindowTest, CtrlCCopiesALabelsSelectionUnlessTheTextBoxHasOne) {
+  Type("A'+B");
+  Press(Qt::Key_F1);
+  QClipboard& clipboard = *QApplication::clipboard();
+  clipboard.setText("before");
+  Press(Qt::Key_C, Qt::ControlModifier);  // nothing selected anywhere: nothing copied
+  EXPECT_EQ(clipboard.text(), "before");
+
+  const std::pair<const char*, const char*> outputs[] = {{"Label5", "0+1"}, {"Label6", "True"}};
+  for (const auto& [name, text] : outputs) {
+    DragAcross(*Find<QLabel>(name));
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), text) << name;
+    EXPECT_EQ(Focused(), "Text1") << name;
+  }
+  EXPECT_EQ(Text1(), "A'+B");  // the key typed nothing
+
+  Press(Qt::Key_A, Qt::ControlModifier);  // the text box's own selection comes first
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.text(), "A'+B");
+}
+
 }  // namespace
 }  // namespace lumivar::testing
