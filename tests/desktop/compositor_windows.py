@@ -136,7 +136,9 @@ def kwin_windows(pid, kwin_log, seconds=10):
 
 
 def managed_windows(pid):
-    """The program's windows, from kwin where the session is kwin's, else from the X server."""
-    if os.environ.get("XDG_CURRENT_DESKTOP") == "KDE":
+    """The program's windows: X11 clients from the X server, which also tells their own area
+    (kwin 5's scripts see frames only); Wayland clients from kwin where the session is kwin's."""
+    found = x11_windows(pid)
+    if not found and os.environ.get("XDG_CURRENT_DESKTOP") == "KDE":
         return kwin_windows(pid, os.environ["LUMIVAR_COMPOSITOR_LOG"])
-    return x11_windows(pid)
+    return found
