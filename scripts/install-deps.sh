@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # window
   qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
+  # the window's accessibility switch, turned on through Qt's accessibility bridge on Qt 6.4
+  qt6-base-private-dev
   # real-window tests, screenshots and the window's start-up benchmark; reading the selection
   xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev xsel
   # packaging: install checks, the Debian package build and its checks, licence notices, and
@@ -30,6 +32,9 @@ packages=(
   qt6-wayland weston
   # sound tests: a private sound server, a recorder of its output, and a settings tool
   pulseaudio pulseaudio-utils libglib2.0-bin
+  # the screen reader test: GNOME's screen reader, Orca, speaking through speech-dispatcher and
+  # espeak-ng into ALSA's null device
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing=()

@@ -11,15 +11,16 @@
 #include <string>
 
 #include "engine/calc_engine.h"
+#include "window/accessibility_switch.h"
 #include "window/alert_sound.h"
 
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 
 namespace lumivar {
 
 class ResultLabel;
+class SpokenLabel;
 class WindowStyle;
 
 // The program's one window: four input rows, the expression box, CALCULATE, END and the result.
@@ -63,13 +64,14 @@ class frmLumivar : public QWidget, public CalcWindow {
 
   std::unique_ptr<WindowStyle> style_;
   QLineEdit* text1_ = nullptr;
-  QLabel* label5_ = nullptr;
+  SpokenLabel* label5_ = nullptr;
   ResultLabel* label6_ = nullptr;
   std::array<QRadioButton*, 4> one_options_{};  // Option1, Option3, Option5, Option7
   // The engine rewrites the text once per blank it removes; the box is set once, when the
   // engine's work is done or something needs the text.
   std::optional<std::u16string> pending_expression_;
   AlertSound alert_sound_;
+  AccessibilitySwitch accessibility_switch_{this};
   CalcEngine engine_{*this};
 };
 
