@@ -10,8 +10,9 @@
 namespace lumivar {
 
 // Follows the desktop's accessibility switch (org.a11y.Status on the session bus), so a screen
-// reader started after the program hears it without a restart. Qt from 6.8 on follows the
-// switch itself; Qt 6.4 reads it once, at start-up, and is turned on here when it goes on later.
+// reader started after the program hears it without a restart. Built with Qt before 6.8 only:
+// Qt 6.4 reads the switch once, at start-up, and is turned on here when it goes on later; Qt 6.8
+// follows it itself.
 class AccessibilitySwitch : public QObject {
   Q_OBJECT
 

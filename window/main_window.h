@@ -11,8 +11,11 @@
 #include <string>
 
 #include "engine/calc_engine.h"
-#include "window/accessibility_switch.h"
 #include "window/alert_sound.h"
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/accessibility_switch.h"
+#endif
 
 class QLineEdit;
 class QRadioButton;
@@ -71,7 +74,10 @@ class frmLumivar : public QWidget, public CalcWindow {
   // engine's work is done or something needs the text.
   std::optional<std::u16string> pending_expression_;
   AlertSound alert_sound_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Qt follows the desktop's accessibility switch itself from 6.8 on.
   AccessibilitySwitch accessibility_switch_{this};
+#endif
   CalcEngine engine_{*this};
 };
 

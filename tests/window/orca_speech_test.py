@@ -143,11 +143,19 @@ def run(program_path, folder, checks):
         activate_accessibility_bus()
         program = Program(program_path, folder)
         type_expression("AB")
+        since = orca.mark()
         orca.start()
+        try:
+            orca.wait_for_speech(lambda s: heard(s, "Expression"), "the window", since)
+        except Failure as failure:
+            print(f"  ({failure})")
+        window = orca.settle(since)
+        print(f"Orca started later: {window!r}")
         said = step(orca, "F1 after Orca started later", lambda: xdotool("key", "F1"),
                     until=lambda s: heard(s, "True"))
-        checks.check("later-orca", heard(said, "True"),
-                     f"an Orca started after the program heard no result: {said!r}")
+        checks.check("later-orca", heard(window, "Expression") and heard(said, "True"),
+                     f"an Orca started after the program did not hear it: {window!r}, then"
+                     f" {said!r} for F1")
         program.end()
 
         # The window opens while Orca runs.
