@@ -21,6 +21,7 @@ class SpokenLabelInterface : public QAccessibleWidget, public QAccessibleTextInt
     return QAccessibleWidget::interface_cast(type);
   }
 
+  using QAccessibleWidget::text;  // the name and the description
   QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
   int characterCount() const override { return static_cast<int>(Spoken().size()); }
   QRect characterRect(int) const override { return rect(); }
