@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # window
   qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
+  # the window's accessibility switch, turned on through Qt's accessibility bridge on Qt 6.4
+  qt6-base-private-dev
   # real-window tests, screenshots and the window's start-up benchmark; reading the selection
   xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev xsel
   # packaging: install checks, the Debian package build and its checks, licence notices, and
@@ -33,6 +35,9 @@ packages=(
   # GNOME and KDE Plasma sessions for the tests: their compositors (mutter, kwin with its Breeze
   # title bars) with Xwayland, and the GTK platform theme Qt loads under GNOME
   mutter xwayland kwin-wayland kwin-style-breeze qt6-gtk-platformtheme
+  # the screen reader test: GNOME's screen reader, Orca, speaking through speech-dispatcher and
+  # espeak-ng into ALSA's null device
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 # sound tests: a private sound server of the machine's own kind, never one that would replace it

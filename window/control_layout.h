@@ -11,6 +11,7 @@ enum class ControlKind {
   BorderlessFrame,
   Frame,
   Label,
+  SpokenLabel,
   ResultLabel,
   OptionButton,
   TextBox,

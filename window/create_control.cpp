@@ -12,6 +12,7 @@
 
 #include "window/control_fonts.h"
 #include "window/result_label.h"
+#include "window/spoken_label.h"
 
 namespace lumivar {
 
@@ -28,6 +29,11 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
       return new QGroupBox(caption, container);
     case ControlKind::Label:
       return new QLabel(caption, container);
+    case ControlKind::SpokenLabel: {
+      auto* label = new SpokenLabel(container);
+      label->setText(caption);
+      return label;
+    }
     case ControlKind::ResultLabel:
       return new ResultLabel(container);
     case ControlKind::OptionButton:

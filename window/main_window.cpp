@@ -25,6 +25,7 @@
 #include "window/key_codes.h"
 #include "window/message_box.h"
 #include "window/result_label.h"
+#include "window/spoken_label.h"
 #include "window/window_manager_hints.h"
 #include "window/window_style.h"
 
@@ -39,10 +40,17 @@ constexpr Qt::WindowFlags kFrameButtons = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// The two labels the window writes to, both copyable. Screen readers get a label's text as its
-// description, since its name says what it is.
-void SetLabelText(QLabel& label, const QString& text) {
+// What screen readers read for a value a label shows: the value with its meaning, the label's
+// name ("Result: True").
+QString WithMeaning(const QLabel& label, const QString& value) {
+  return value.isEmpty() ? value : label.accessibleName() + QStringLiteral(": ") + value;
+}
+
+// The two labels the window writes to, both copyable. Screen readers read `spoken` as the
+// label's text, and the bare text as its description.
+void SetLabelText(SpokenLabel& label, const QString& text, const QString& spoken) {
   SetCopyableText(label, text);
+  label.SetSpokenText(spoken);
   label.setAccessibleDescription(text);
   QAccessibleEvent changed(&label, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
@@ -83,12 +91,16 @@ void frmLumivar::BuildControls() {
     }
   }
   text1_ = findChild<QLineEdit*>("Text1");
-  label5_ = findChild<QLabel*>("Label5");
+  label5_ = findChild<SpokenLabel*>("Label5");
   label6_ = findChild<ResultLabel*>("Label6");
   one_options_ = {findChild<QRadioButton*>("Option1"), findChild<QRadioButton*>("Option3"),
                   findChild<QRadioButton*>("Option5"), findChild<QRadioButton*>("Option7")};
   for (QRadioButton* one : one_options_) one->setChecked(true);
-  SetLabelText(*label5_, label5_->text());
+  // The key hint Label5 starts with is read as it stands. The text box keeps it as its
+  // description, for screen readers, once the label shows other things.
+  const QString key_hint = label5_->text();
+  SetLabelText(*label5_, key_hint, key_hint);
+  text1_->setAccessibleDescription(key_hint);
   MakeCopyable(*label5_);
   MakeCopyable(*label6_);
 
@@ -134,11 +146,13 @@ void frmLumivar::ApplyPendingExpression() {
 }
 
 void frmLumivar::ShowSubstituted(const std::u16string& text) {
-  SetLabelText(*label5_, QString::fromStdU16String(text));
+  const QString substituted = QString::fromStdU16String(text);
+  SetLabelText(*label5_, substituted, WithMeaning(*label5_, substituted));
 }
 
 void frmLumivar::ShowResult(const std::u16string& text) {
-  SetLabelText(*label6_, QString::fromStdU16String(text));
+  const QString result = QString::fromStdU16String(text);
+  SetLabelText(*label6_, result, WithMeaning(*label6_, result));
   if (!text.empty()) label6_->Announce();
 }
 

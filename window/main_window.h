@@ -13,13 +13,17 @@
 #include "engine/calc_engine.h"
 #include "window/alert_sound.h"
 
-class QLabel;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/accessibility_switch.h"
+#endif
+
 class QLineEdit;
 class QRadioButton;
 
 namespace lumivar {
 
 class ResultLabel;
+class SpokenLabel;
 class WindowStyle;
 
 // The program's one window: four input rows, the expression box, CALCULATE, END and the result.
@@ -64,13 +68,17 @@ class frmLumivar : public QWidget, public CalcWindow {
 
   std::unique_ptr<WindowStyle> style_;
   QLineEdit* text1_ = nullptr;
-  QLabel* label5_ = nullptr;
+  SpokenLabel* label5_ = nullptr;
   ResultLabel* label6_ = nullptr;
   std::array<QRadioButton*, 4> one_options_{};  // Option1, Option3, Option5, Option7
   // The engine rewrites the text once per blank it removes; the box is set once, when the
   // engine's work is done or something needs the text.
   std::optional<std::u16string> pending_expression_;
   AlertSound alert_sound_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Qt follows the desktop's accessibility switch itself from 6.8 on.
+  AccessibilitySwitch accessibility_switch_{this};
+#endif
   CalcEngine engine_{*this};
 };
 

@@ -3,17 +3,17 @@
 
 #pragma once
 
-#include <QLabel>
+#include "window/spoken_label.h"
 
 namespace lumivar {
 
 // The result strip. Screen readers see it as a notification, so a new result is spoken while
 // the keyboard focus stays in the text box.
-class ResultLabel : public QLabel {
+class ResultLabel : public SpokenLabel {
   Q_OBJECT
 
  public:
-  explicit ResultLabel(QWidget* parent);
+  explicit ResultLabel(QWidget* parent) : SpokenLabel(parent, QAccessible::Notification) {}
 
   // Tells screen readers that the label shows something new.
   void Announce();

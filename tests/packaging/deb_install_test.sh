@@ -27,14 +27,20 @@ if [[ "$depends" != *libqt6widgets6* ]]; then
   echo "the Qt Widgets library is missing from Depends: the library scan did not run" >&2
   exit 1
 fi
-# Each alternative group must name at least one package dpkg knows as installed here.
+# Packages installed here and the virtual packages they provide, one name a line. The program
+# uses Qt's private API where Qt is older than 6.8, which ties it to Qt's exact version through
+# the virtual package qt6-base-abi.
+installed_or_provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' |
+  awk -F'|' '$1 ~ /^ii/ { print $2; n = split($3, provided, ","); for (i = 1; i <= n; i++) {
+    split(provided[i], words, " "); if (words[1] != "") print words[1] } }')
+# Each alternative group must name at least one package installed here, or provided by one.
 IFS=',' read -ra groups <<<"$depends"
 for group in "${groups[@]}"; do
   satisfied=no
   IFS='|' read -ra alternatives <<<"$group"
   for alternative in "${alternatives[@]}"; do
     name=$(awk '{print $1}' <<<"$alternative")
-    if [[ "$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null)" == "install ok installed" ]]; then
+    if grep -qxF "$name" <<<"$installed_or_provided"; then
       satisfied=yes
     fi
   done

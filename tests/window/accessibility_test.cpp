@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QAccessible>
 #include <QRadioButton>
 
 #include "tests/window/window_fixture.h"
@@ -39,6 +40,41 @@ TEST_F(WindowTest, ResultLabelDescribesEachNewResult) {
   Type("*");
   RunWithBox([&] { Press(Qt::Key_F1); });
   EXPECT_EQ(result->accessibleDescription(), "");
+}
+
+// What a screen reader reads as a label's text: its value with its meaning, over one run of
+// plain text that covers it whole (a reader builds what it says from the runs).
+QString SpokenText(QWidget* label) {
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
+  if (!text) return "(no text interface)";
+  int start = -1;
+  int end = -1;
+  text->attributes(text->characterCount() / 2, &start, &end);
+  if (start != 0 || end != text->characterCount()) return "(runs do not cover the text)";
+  return text->text(0, text->characterCount());
+}
+
+TEST_F(WindowTest, LabelsAreReadWithTheirMeaningAndTheKeyHintStays) {
+  const QString hint = "F1= Calculate, F10= Info, ESC= End";
+  auto* label5 = Find<QLabel>("Label5");
+  auto* label6 = Find<QLabel>("Label6");
+  EXPECT_EQ(SpokenText(label5), hint);
+  EXPECT_EQ(SpokenText(label6), "");
+  Type("AB'");
+  Press(Qt::Key_F1);
+  EXPECT_EQ(SpokenText(label5), "Substituted expression: 10");
+  EXPECT_EQ(SpokenText(label6), "Result: False");
+  Type("*");
+  RunWithBox([&] { Press(Qt::Key_F1); });
+  EXPECT_EQ(SpokenText(label6), "");
+  // The names stay bare, and the text box keeps the key hint once the label has lost it.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(label6)->text(QAccessible::Name), "Result");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(label5)->text(QAccessible::Name),
+            "Substituted expression");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(label6)->role(), QAccessible::Notification);
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Find<QWidget>("Text1"))->text(QAccessible::Description),
+      hint);
 }
 
 }  // namespace
