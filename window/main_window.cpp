@@ -15,6 +15,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "window/control_fonts.h"
@@ -205,7 +206,7 @@ void frmLumivar::Option_Click() { FocusExpression(); }
 // selection when the text box has none of its own to copy.
 bool frmLumivar::CopyLabelSelection() {
   if (text1_->hasSelectedText()) return false;
-  for (const QLabel* label : {static_cast<QLabel*>(label6_), label5_}) {
+  for (const QLabel* label : std::initializer_list<const QLabel*>{label6_, label5_}) {
     if (!label->hasSelectedText()) continue;
     QGuiApplication::clipboard()->setText(label->selectedText());
     return true;
