@@ -14,11 +14,11 @@
 #include "window/alert_sound.h"
 
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 namespace lumivar {
 
+class ExpressionBox;
 class ResultLabel;
 class WindowStyle;
 
@@ -62,7 +62,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   void ApplyPendingExpression();
 
   std::unique_ptr<WindowStyle> style_;
-  QLineEdit* text1_ = nullptr;
+  ExpressionBox* text1_ = nullptr;
   QLabel* label5_ = nullptr;
   ResultLabel* label6_ = nullptr;
   std::array<QRadioButton*, 4> one_options_{};  // Option1, Option3, Option5, Option7
