@@ -23,6 +23,7 @@ namespace {
 // The line edit's margins between its frame and its text.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
+constexpr qsizetype kTypingRoom = 4096;
 
 }  // namespace
 
@@ -57,7 +58,11 @@ void ExpressionBox::insert(const QString& text) {
 QString ExpressionBox::Splice(qsizetype position, qsizetype length, const QString& inserted) {
   QString removed;
   if (position == 0 && length == text_.size()) {
-    removed = std::exchange(text_, inserted);  // the whole text: no copy of either
+    // The whole text: the old one is kept, not copied. The new one is made the box's own now,
+    // with room to type, so the first key after a paste does not pay for copying it.
+    removed = std::exchange(text_, {});
+    text_.reserve(inserted.size() + kTypingRoom);
+    text_.append(inserted);
   } else {
     removed = text_.mid(position, length);
     text_.replace(position, length, inserted);

@@ -82,7 +82,7 @@ QString MenuText(const char* text, QKeySequence::StandardKey key) {
 bool ExpressionBox::IsEditingKey(const QKeyEvent& event) const {
   if (TypesText(event) || event.key() == Qt::Key_Backspace) return true;
   return std::ranges::any_of(kEditingKeys, [&](QKeySequence::StandardKey key) {
-    return const_cast<QKeyEvent&>(event).matches(key);
+    return event.matches(key);
   });
 }
 

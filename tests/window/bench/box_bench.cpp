@@ -94,14 +94,31 @@ void PressChord(const std::string& chord) {
   XFlush(display);
 }
 
-// Milliseconds from the keys to the window's next frame.
-double Freeze(const std::string& chord) {
+double CpuSeconds(pid_t pid);
+
+// Milliseconds from the keys to the window's next frame, or to the end of the work the keys set
+// off, whichever comes later: a long paste may let a frame through (a caret blink) before its
+// work ends. The program's work has ended once its CPU time stands still for a while; that end
+// is known to the kernel's clock tick (10 ms), the frame to the microsecond.
+double Freeze(pid_t pid, const std::string& chord) {
   XDamageSubtract(display, damage, None, None);
   XSync(display, True);  // drawing reported before the keys does not count
   const auto start = Clock::now();
   PressChord(chord);
   if (!WaitForFrame()) return -1;
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const auto framed = Clock::now();
+  auto busy_until = start;
+  double cpu = CpuSeconds(pid);
+  for (auto still_since = Clock::now();
+       Clock::now() - still_since < std::chrono::milliseconds(300);) {
+    usleep(10000);
+    const double now_cpu = CpuSeconds(pid);
+    if (now_cpu > cpu + 0.015) {  // more than a tick: work, not a caret blink
+      busy_until = still_since = Clock::now();
+    }
+    cpu = now_cpu;
+  }
+  return std::chrono::duration<double, std::milli>(std::max(framed, busy_until) - start).count();
 }
 
 unsigned long PidOf(Window window) {
@@ -189,16 +206,16 @@ Figures Measure(const char* program, long length, bool has_f1) {
     damage = XDamageCreate(display, window, XDamageReportNonEmpty);
     WaitForFrame(10);  // its first frame
     Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
-    figures.paste_ms = Freeze("ctrl+v");
+    figures.paste_ms = Freeze(child, "ctrl+v");
     figures.mib[0] = ResidentMiB(child);
     for (int paste = 2; paste <= 4; ++paste) {
-      Freeze("ctrl+a");
-      Freeze("ctrl+v");
+      Freeze(child, "ctrl+a");
+      Freeze(child, "ctrl+v");
       if (paste == 2) figures.mib[1] = ResidentMiB(child);
     }
     figures.mib[2] = ResidentMiB(child);
-    figures.key_ms = Freeze("1");  // typed at the end, where the paste left the caret
-    if (has_f1) figures.f1_ms = Freeze("F1");
+    figures.key_ms = Freeze(child, "1");  // typed at the end, where the paste left the caret
+    if (has_f1) figures.f1_ms = Freeze(child, "F1");
     const double before = CpuSeconds(child);
     usleep(static_cast<useconds_t>(kIdleSeconds * 1e6));
     figures.idle_percent = (CpuSeconds(child) - before) / kIdleSeconds * 100;
