@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,20 +106,24 @@ double Freeze(pid_t pid, const std::string& chord) {
   XSync(display, True);  // drawing reported before the keys does not count
   const auto start = Clock::now();
   PressChord(chord);
-  if (!WaitForFrame()) return -1;
-  const auto framed = Clock::now();
+  // A key that changes nothing on screen brings no frame: then the work's end alone counts.
+  std::optional<Clock::time_point> framed;
   auto busy_until = start;
   double cpu = CpuSeconds(pid);
-  for (auto still_since = Clock::now();
-       Clock::now() - still_since < std::chrono::milliseconds(300);) {
-    usleep(10000);
+  for (auto still_since = start;;) {
+    if (!framed && WaitForFrame(0.01)) framed = Clock::now();
     const double now_cpu = CpuSeconds(pid);
-    if (now_cpu > cpu + 0.015) {  // more than a tick: work, not a caret blink
-      busy_until = still_since = Clock::now();
-    }
+    if (now_cpu > cpu + 0.015) busy_until = still_since = Clock::now();  // work, not a blink
     cpu = now_cpu;
+    const auto still = Clock::now() - still_since;
+    if (still > std::chrono::milliseconds(300) && (framed || still > std::chrono::seconds(2))) {
+      break;
+    }
+    if (Clock::now() - start > std::chrono::duration<double>(kWaitSeconds)) return -1;
   }
-  return std::chrono::duration<double, std::milli>(std::max(framed, busy_until) - start).count();
+  return std::chrono::duration<double, std::milli>(std::max(framed.value_or(start), busy_until) -
+                                                   start)
+      .count();
 }
 
 unsigned long PidOf(Window window) {
