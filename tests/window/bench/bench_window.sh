@@ -18,8 +18,8 @@ bench="$build/tests/window/bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Ten million characters in a Qt line edit take minutes a round: a few rounds there.
-"$bench/box_bench" "${3:-5}" "${4:-3}" "$build/app/lumivar" "$bench/line_edit_window"
+# Ten million characters in a Qt line edit take minutes a round: one round there.
+"$bench/box_bench" "${3:-3}" "${4:-1}" "$build/app/lumivar" "$bench/line_edit_window"
 "$bench/f1_bench"
 "$bench/startup_bench" "$runs" "$build/app/lumivar" "$bench/minimal_window" \
   "$bench/minimal_text_window" | tee "$work/startup"
