@@ -33,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kIdleSeconds = 5;
 constexpr double kWaitSeconds = 300;
+constexpr auto kCpuSample = std::chrono::milliseconds(50);
 
 struct Figures {
   double paste_ms = -1, key_ms = -1, f1_ms = -1, idle_percent = -1;
@@ -100,7 +101,7 @@ double CpuSeconds(pid_t pid);
 // Milliseconds from the keys to the window's next frame, or to the end of the work the keys set
 // off, whichever comes later: a long paste may let a frame through (a caret blink) before its
 // work ends. The program's work has ended once its CPU time stands still for a while; that end
-// is known to the kernel's clock tick (10 ms), the frame to the microsecond.
+// is known to within 50 ms (a CPU sample), the frame to the microsecond.
 double Freeze(pid_t pid, const std::string& chord) {
   XDamageSubtract(display, damage, None, None);
   XSync(display, True);  // drawing reported before the keys does not count
@@ -109,12 +110,17 @@ double Freeze(pid_t pid, const std::string& chord) {
   // A key that changes nothing on screen brings no frame: then the work's end alone counts.
   std::optional<Clock::time_point> framed;
   auto busy_until = start;
+  auto sampled = start;
   double cpu = CpuSeconds(pid);
   for (auto still_since = start;;) {
     if (!framed && WaitForFrame(0.01)) framed = Clock::now();
-    const double now_cpu = CpuSeconds(pid);
-    if (now_cpu > cpu + 0.015) busy_until = still_since = Clock::now();  // work, not a blink
-    cpu = now_cpu;
+    if (Clock::now() - sampled >= kCpuSample) {
+      // Two clock ticks in a sample are work; a caret blink is far less than one.
+      const double now_cpu = CpuSeconds(pid);
+      if (now_cpu >= cpu + 0.02) busy_until = still_since = Clock::now();
+      cpu = now_cpu;
+      sampled = Clock::now();
+    }
     const auto still = Clock::now() - still_since;
     if (still > std::chrono::milliseconds(300) && (framed || still > std::chrono::seconds(2))) {
       break;
