@@ -5,12 +5,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <limits>
 
 #include "window/control_fonts.h"
+#include "window/expression_box.h"
 #include "window/result_label.h"
 #include "window/spoken_label.h"
 
@@ -38,11 +37,8 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
       return new ResultLabel(container);
     case ControlKind::OptionButton:
       return new QRadioButton(caption, container);
-    case ControlKind::TextBox: {
-      auto* box = new QLineEdit(container);
-      box->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
-      return box;
-    }
+    case ControlKind::TextBox:
+      return new ExpressionBox(container);  // no length limit of its own
     case ControlKind::PushButton: {
       auto* button = new QPushButton(caption, container);
       // Enter presses the button that has the focus. A plain window has no default button, so

@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,6 +21,7 @@
 #include "window/control_layout.h"
 #include "window/copyable_label.h"
 #include "window/create_control.h"
+#include "window/expression_box.h"
 #include "window/info_text.h"
 #include "window/key_codes.h"
 #include "window/message_box.h"
@@ -91,7 +91,7 @@ void frmLumivar::BuildControls() {
       connect(option, &QRadioButton::clicked, this, &frmLumivar::Option_Click);
     }
   }
-  text1_ = findChild<QLineEdit*>("Text1");
+  text1_ = findChild<ExpressionBox*>("Text1");
   label5_ = findChild<SpokenLabel*>("Label5");
   label6_ = findChild<ResultLabel*>("Label6");
   one_options_ = {findChild<QRadioButton*>("Option1"), findChild<QRadioButton*>("Option3"),

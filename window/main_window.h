@@ -17,11 +17,11 @@
 #include "window/accessibility_switch.h"
 #endif
 
-class QLineEdit;
 class QRadioButton;
 
 namespace lumivar {
 
+class ExpressionBox;
 class ResultLabel;
 class SpokenLabel;
 class WindowStyle;
@@ -67,7 +67,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   bool CopyLabelSelection();
 
   std::unique_ptr<WindowStyle> style_;
-  QLineEdit* text1_ = nullptr;
+  ExpressionBox* text1_ = nullptr;
   SpokenLabel* label5_ = nullptr;
   ResultLabel* label6_ = nullptr;
   std::array<QRadioButton*, 4> one_options_{};  // Option1, Option3, Option5, Option7

@@ -6,12 +6,13 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+
+#include "window/expression_box.h"
 
 namespace lumivar::testing {
 
@@ -27,7 +28,7 @@ QString CaptionOf(const QWidget& control) {
   if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
   if (auto* frame = qobject_cast<const QGroupBox*>(&control)) return frame->title();
-  if (auto* box = qobject_cast<const QLineEdit*>(&control)) return box->text();
+  if (auto* box = qobject_cast<const ExpressionBox*>(&control)) return box->text();
   return {};
 }
 
@@ -48,7 +49,7 @@ QRect CaptionRoom(const QWidget& control) {
         IsOptionButton(control) ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
         &option, button);
   }
-  if (auto* box = qobject_cast<const QLineEdit*>(&control)) {
+  if (auto* box = qobject_cast<const ExpressionBox*>(&control)) {
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);

@@ -41,7 +41,7 @@ TEST_F(WindowTest, FocusMovesAmongTheElevenControlsInTabOrder) {
 
 TEST_F(WindowTest, TextBoxHasNoLengthLimitOfItsOwn) {
   const QString long_text(40000, u'1');
-  Find<QLineEdit>("Text1")->setText(long_text);
+  Find<ExpressionBox>("Text1")->setText(long_text);
   Press(Qt::Key_End);
   Type("+A");
   EXPECT_EQ(Text1(), long_text + "+A");

@@ -19,7 +19,7 @@ TEST_F(WindowTest, F1CalculatesOnceFromAnyControlWithAnyModifier) {
     for (const Qt::KeyboardModifiers modifier : modifiers) {
       SCOPED_TRACE(
           QString("%1 with modifiers %2").arg(control).arg(modifier.toInt()).toStdString());
-      Find<QLineEdit>("Text1")->setText("A'+B");
+      Find<ExpressionBox>("Text1")->setText("A'+B");
       Find<QWidget>(control)->setFocus();
       window.beeps = 0;
       Press(Qt::Key_F1, modifier);
@@ -50,7 +50,7 @@ TEST_F(WindowTest, EveryWayOfCalculatingGivesTheSameResult) {
   };
   for (const auto& [way, calculate] : ways) {
     SCOPED_TRACE(way);
-    Find<QLineEdit>("Text1")->setText("A B+C'");
+    Find<ExpressionBox>("Text1")->setText("A B+C'");
     window.beeps = 0;
     calculate();
     EXPECT_EQ(QStringList({Text1(), Label5(), Label6(), Focused()}),

@@ -15,10 +15,10 @@ TEST_F(WindowTest, BlanksRemovedFromALongTextLeaveTheBoxWithTheFinalText) {
     spaced += i == 0 ? "A" : " A";
     packed += "A";
   }
-  auto* text1 = Find<QLineEdit>("Text1");
+  auto* text1 = Find<ExpressionBox>("Text1");
   text1->setText(spaced);
   int writes = 0;
-  QObject::connect(text1, &QLineEdit::textChanged, [&writes] { ++writes; });
+  QObject::connect(text1, &ExpressionBox::textChanged, [&writes] { ++writes; });
   Press(Qt::Key_F1);
   EXPECT_EQ(Text1(), packed);
   EXPECT_EQ(writes, 1);

@@ -15,7 +15,7 @@ TEST_F(WindowTest, UndoRightAfterACalculationBringsBackTheTextAsTyped) {
   const std::pair<const char*, const char*> texts[] = {{"A + B'", "A+B'"}, {"A * B", "A*B"}};
   for (const auto& [typed, rewritten] : texts) {
     SCOPED_TRACE(typed);
-    Find<QLineEdit>("Text1")->clear();
+    Find<ExpressionBox>("Text1")->clear();
     Type(typed);
     RunWithBox([&] { Press(Qt::Key_F1); });
     ASSERT_EQ(Text1(), rewritten);

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <functional>
 #include <ostream>
 
+#include "window/expression_box.h"
 #include "window/main_window.h"
 
 // Readable failure messages for Qt's strings.
@@ -49,7 +49,7 @@ class WindowTest : public ::testing::Test {
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
-  QString Text1() { return Find<QLineEdit>("Text1")->text(); }
+  QString Text1() { return Find<ExpressionBox>("Text1")->text(); }
   QString Label5() { return Find<QLabel>("Label5")->text(); }
   QString Label6() { return Find<QLabel>("Label6")->text(); }
   QString Focused();  // the object name of the window's focused control

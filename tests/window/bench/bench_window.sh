@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Prints the window's figures on a private desktop (its own X display and session bus): F1 to
-# result for two long texts, and the program's start-up next to minimal Qt windows'. Figures
-# only; nothing passes or fails.
-# Usage: bench_window.sh BUILD_DIR [RUNS]
+# Prints the window's figures on a private desktop (its own X display and session bus): what
+# long texts cost the text box beside a bare Qt line edit, F1 to result for two long texts, and
+# the program's start-up next to minimal Qt windows'. Figures only; nothing passes or fails.
+# Usage: bench_window.sh BUILD_DIR [RUNS] [BOX_ROUNDS] [BOX_ROUNDS_AT_10M]
 set -euo pipefail
 
 if [[ -z ${LUMIVAR_PRIVATE_DESKTOP:-} ]]; then
@@ -18,6 +18,8 @@ bench="$build/tests/window/bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Ten million characters in a Qt line edit take minutes a round: one round there.
+"$bench/box_bench" "${3:-3}" "${4:-1}" "$build/app/lumivar" "$bench/line_edit_window"
 "$bench/f1_bench"
 "$bench/startup_bench" "$runs" "$build/app/lumivar" "$bench/minimal_window" \
   "$bench/minimal_text_window" | tee "$work/startup"

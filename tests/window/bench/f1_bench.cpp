@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "window/expression_box.h"
 #include "window/main_window.h"
 
 namespace {
@@ -32,7 +32,7 @@ class PaintWatch : public QObject {
 
 // From the F1 key to the result label painted and the window's pixels sent to the server.
 double MillisecondsToResult(lumivar::frmLumivar& window, const QString& text) {
-  auto* text1 = window.findChild<QLineEdit*>("Text1");
+  auto* text1 = window.findChild<lumivar::ExpressionBox*>("Text1");
   auto* result = window.findChild<QLabel*>("Label6");
   text1->setText(text);
   text1->setFocus();

@@ -1,0 +1,449 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/expression_box.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <utility>
+
+#include "window/caret_moves.h"
+#include "window/expression_box_accessible.h"
+
+namespace lumivar {
+
+namespace {
+
+// The line edit's margins between its frame and its text.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+constexpr qsizetype kTypingRoom = 4096;
+
+}  // namespace
+
+ExpressionBox::ExpressionBox(QWidget* parent) : QWidget(parent) {
+  InstallExpressionBoxAccessibility();
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setAttribute(Qt::WA_Hover);  // styles light the frame under the mouse
+  setAttribute(Qt::WA_MacShowFocusRect);
+  setCursor(Qt::IBeamCursor);
+  setBackgroundRole(QPalette::Base);
+  setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+}
+
+ExpressionBox::~ExpressionBox() = default;
+
+void ExpressionBox::setText(const QString& text) {
+  history_.Clear();
+  preedit_ = {};
+  const bool changed = text != text_;
+  Splice(0, text_.size(), text);
+  SetCaretAndAnchor(text_.size(), text_.size());
+  if (changed) TextHasChanged(By::Program);
+}
+
+void ExpressionBox::insert(const QString& text) {
+  const qsizetype start = std::min(cursor_, anchor_);
+  Edit(start, std::abs(cursor_ - anchor_), text, TextEdit::Kind::Other);
+  TextHasChanged(By::Program);
+}
+
+QString ExpressionBox::Splice(qsizetype position, qsizetype length, const QString& inserted) {
+  QString removed;
+  if (position == 0 && length == text_.size()) {
+    // The whole text: the old one is kept, not copied. The new one is made the box's own now,
+    // with room to type, so the first key after a paste does not pay for copying it.
+    removed = std::exchange(text_, {});
+    text_.reserve(inserted.size() + kTypingRoom);
+    text_.append(inserted);
+  } else {
+    removed = text_.mid(position, length);
+    text_.replace(position, length, inserted);
+  }
+  slice_.Clear();
+  if (QAccessible::isActive()) {
+    if (!removed.isEmpty() && !inserted.isEmpty()) {
+      QAccessibleTextUpdateEvent updated(this, static_cast<int>(position), removed, inserted);
+      QAccessible::updateAccessibility(&updated);
+    } else if (!removed.isEmpty()) {
+      QAccessibleTextRemoveEvent gone(this, static_cast<int>(position), removed);
+      QAccessible::updateAccessibility(&gone);
+    } else if (!inserted.isEmpty()) {
+      QAccessibleTextInsertEvent added(this, static_cast<int>(position), inserted);
+      QAccessible::updateAccessibility(&added);
+    }
+  }
+  return removed;
+}
+
+void ExpressionBox::Edit(qsizetype position, qsizetype length, const QString& inserted,
+                         TextEdit::Kind kind) {
+  if (length == 0 && inserted.isEmpty()) return;
+  const qsizetype cursor_before = cursor_;
+  const qsizetype anchor_before = anchor_;
+  QString removed = Splice(position, length, inserted);
+  TextEdit* open = kind == TextEdit::Kind::Other ? nullptr : history_.OpenStep();
+  if (open && open->kind == kind && kind == TextEdit::Kind::Typing && removed.isEmpty() &&
+      open->position + open->present_length == position) {
+    open->present_length += inserted.size();
+  } else if (open && open->kind == kind && kind == TextEdit::Kind::Erasing &&
+             open->present_length == 0 && position + length == open->position) {
+    history_.SetAbsent(*open, removed + open->absent);
+    open->position = position;
+  } else if (open && open->kind == kind && kind == TextEdit::Kind::Erasing &&
+             open->present_length == 0 && position == open->position) {
+    history_.SetAbsent(*open, open->absent + removed);
+  } else {
+    history_.Record(
+        {position, inserted.size(), std::move(removed), cursor_before, anchor_before, kind});
+  }
+  const qsizetype caret = position + inserted.size();
+  SetCaretAndAnchor(caret, caret);
+}
+
+// Undoing and redoing are the same swap of the text in the box with the text the step keeps.
+void ExpressionBox::SwapStep(TextEdit& step) {
+  QString restored = std::move(step.absent);
+  step.absent = Splice(step.position, step.present_length, restored);
+  step.present_length = restored.size();
+}
+
+void ExpressionBox::undo() {
+  std::optional<TextEdit> step = history_.TakeUndo();
+  if (!step) return;
+  SwapStep(*step);
+  SetCaretAndAnchor(std::min(step->cursor_before, text_.size()),
+                    std::min(step->anchor_before, text_.size()));
+  history_.PushRedo(std::move(*step));
+  TextHasChanged(By::User);
+}
+
+void ExpressionBox::redo() {
+  std::optional<TextEdit> step = history_.TakeRedo();
+  if (!step) return;
+  SwapStep(*step);
+  const qsizetype caret = step->position + step->present_length;
+  SetCaretAndAnchor(caret, caret);
+  history_.PushUndone(std::move(*step));
+  TextHasChanged(By::User);
+}
+
+void ExpressionBox::TextHasChanged(By by) {
+  emit textChanged(text_);
+  if (by == By::User) emit textEdited(text_);
+  EnsureCaretVisible();
+  update();
+}
+
+void ExpressionBox::SetCaretAndAnchor(qsizetype cursor, qsizetype anchor) {
+  const qsizetype old_cursor = std::exchange(cursor_, cursor);
+  const bool had_selection = std::exchange(anchor_, anchor) != old_cursor;
+  const bool selection_changed = had_selection || hasSelectedText();
+  if (old_cursor != cursor_) {
+    if (QAccessible::isActive()) {
+      QAccessibleTextCursorEvent moved(this, cursorPosition());
+      QAccessible::updateAccessibility(&moved);
+    }
+    emit cursorPositionChanged(static_cast<int>(old_cursor), cursorPosition());
+  }
+  if (selection_changed) {
+    if (QAccessible::isActive()) {
+      QAccessibleTextSelectionEvent selected(this, selectionStart(), selectionEnd());
+      selected.setCursorPosition(cursorPosition());
+      QAccessible::updateAccessibility(&selected);
+    }
+    emit selectionChanged();
+  }
+  EnsureCaretVisible();
+  RestartBlinking();
+  update();
+}
+
+void ExpressionBox::MoveCaret(qsizetype position, bool mark) {
+  history_.Close();
+  position = std::clamp<qsizetype>(position, 0, text_.size());
+  SetCaretAndAnchor(position, mark ? anchor_ : position);
+}
+
+void ExpressionBox::setCursorPosition(int position) { MoveCaret(position, false); }
+
+QString ExpressionBox::selectedText() const {
+  return text_.mid(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_));
+}
+
+int ExpressionBox::selectionStart() const {
+  return hasSelectedText() ? static_cast<int>(std::min(cursor_, anchor_)) : -1;
+}
+
+int ExpressionBox::selectionEnd() const {
+  return hasSelectedText() ? static_cast<int>(std::max(cursor_, anchor_)) : -1;
+}
+
+int ExpressionBox::selectionLength() const {
+  return hasSelectedText() ? static_cast<int>(std::abs(cursor_ - anchor_)) : -1;
+}
+
+void ExpressionBox::setSelection(int start, int length) {
+  const qsizetype from = std::clamp<qsizetype>(start, 0, text_.size());
+  history_.Close();
+  SetCaretAndAnchor(std::clamp<qsizetype>(from + length, 0, text_.size()), from);
+}
+
+void ExpressionBox::selectAll() {
+  history_.Close();
+  SetCaretAndAnchor(text_.size(), 0);
+}
+
+void ExpressionBox::deselect() { SetCaretAndAnchor(cursor_, cursor_); }
+
+void ExpressionBox::cursorForward(bool mark, int steps) {
+  qsizetype position = cursor_;
+  for (int step = 0; step < steps; ++step) position = NextCharacter(text_, position);
+  for (int step = 0; step > steps; --step) position = PreviousCharacter(text_, position);
+  MoveCaret(position, mark);
+}
+
+void ExpressionBox::cursorBackward(bool mark, int steps) { cursorForward(mark, -steps); }
+
+void ExpressionBox::cursorWordForward(bool mark) { MoveCaret(NextWord(text_, cursor_), mark); }
+
+void ExpressionBox::cursorWordBackward(bool mark) { MoveCaret(PreviousWord(text_, cursor_), mark); }
+
+void ExpressionBox::home(bool mark) { MoveCaret(0, mark); }
+
+void ExpressionBox::end(bool mark) { MoveCaret(text_.size(), mark); }
+
+void ExpressionBox::backspace() {
+  if (hasSelectedText()) {
+    del();
+  } else if (cursor_ > 0) {
+    // A character made of several code units goes one unit at a time, as in the line edit, so a
+    // letter keeps its base when an accent is taken back.
+    const qsizetype from =
+        text_[cursor_ - 1].isLowSurrogate() && cursor_ > 1 ? cursor_ - 2 : cursor_ - 1;
+    Edit(from, cursor_ - from, {}, TextEdit::Kind::Erasing);
+    TextHasChanged(By::User);
+  }
+}
+
+void ExpressionBox::del() {
+  if (hasSelectedText()) {
+    Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), {}, TextEdit::Kind::Other);
+  } else if (cursor_ < text_.size()) {
+    Edit(cursor_, NextCharacter(text_, cursor_) - cursor_, {}, TextEdit::Kind::Erasing);
+  } else {
+    return;
+  }
+  TextHasChanged(By::User);
+}
+
+void ExpressionBox::cut() {
+  if (!hasSelectedText()) return;
+  copy();
+  del();
+}
+
+void ExpressionBox::copy() const {
+  if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void ExpressionBox::paste() {
+  const QString pasted = QGuiApplication::clipboard()->text();
+  if (pasted.isEmpty() && !hasSelectedText()) return;
+  history_.Close();
+  Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), pasted, TextEdit::Kind::Other);
+  TextHasChanged(By::User);
+}
+
+void ExpressionBox::OfferPrimarySelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (hasSelectedText() && clipboard->supportsSelection()) {
+    clipboard->setText(selectedText(), QClipboard::Selection);
+  }
+}
+
+void ExpressionBox::InitStyleOption(QStyleOptionFrame& option) const {
+  option.initFrom(this);
+  option.rect = contentsRect();
+  option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+}
+
+QRect ExpressionBox::LineRect() const {
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+      .adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+}
+
+// Where the slice's left edge and the top of its line are drawn: the text centred upright.
+QPointF ExpressionBox::SliceOrigin() const {
+  const QRect line = LineRect();
+  return QPointF(line.x(), line.y() + (line.height() - fontMetrics().height() + 1) / 2);
+}
+
+void ExpressionBox::LayOutSlice() {
+  if (!slice_.IsLaidOut()) slice_.LayOutFrom(text_, first_visible_, font(), preedit_);
+}
+
+void ExpressionBox::EnsureCaretVisible() {
+  const qreal width = LineRect().width();
+  const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+  const qsizetype old_first = first_visible_;
+  first_visible_ = std::min({first_visible_, cursor_, text_.size()});
+  if (first_visible_ != old_first) slice_.Clear();
+  LayOutSlice();
+  if (!slice_.Holds(cursor_) ||
+      slice_.X(cursor_) - slice_.X(first_visible_) > width - caret_width) {
+    TextSlice leading;
+    leading.LayOutUpTo(text_, cursor_, font());
+    first_visible_ = leading.FirstFitting(cursor_, width - caret_width);
+    slice_.Clear();
+    LayOutSlice();
+  }
+  // Text taken away at the end brings back into view the text before it.
+  if (first_visible_ > 0 && slice_.End() == text_.size() &&
+      slice_.X(text_.size()) - slice_.X(first_visible_) < width - caret_width) {
+    TextSlice leading;
+    leading.LayOutUpTo(text_, text_.size(), font());
+    first_visible_ =
+        std::min(first_visible_, leading.FirstFitting(text_.size(), width - caret_width));
+    slice_.Clear();
+    LayOutSlice();
+  }
+}
+
+void ExpressionBox::ScrollTo(qsizetype start) {
+  first_visible_ = std::clamp<qsizetype>(start, 0, text_.size());
+  slice_.Clear();
+  update();
+}
+
+QRect ExpressionBox::CaretRect() const {
+  if (!slice_.IsLaidOut() || !slice_.Holds(cursor_)) return {};
+  const QPointF origin = SliceOrigin();
+  const int x = qRound(origin.x() + slice_.X(cursor_) - slice_.X(first_visible_));
+  const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+  return QRect(x - 1, qRound(origin.y()), caret_width + 2, fontMetrics().height());
+}
+
+QRect ExpressionBox::CharacterRect(qsizetype position) const {
+  if (!slice_.IsLaidOut() || !slice_.Holds(position) || position >= slice_.End()) return {};
+  const QPointF origin = SliceOrigin();
+  const qreal left = slice_.X(position) - slice_.X(first_visible_);
+  const qreal right = slice_.X(NextCharacter(text_, position)) - slice_.X(first_visible_);
+  const QRect rect(qRound(origin.x() + std::min(left, right)), qRound(origin.y()),
+                   qRound(std::abs(right - left)), fontMetrics().height());
+  return rect.intersects(LineRect()) ? rect : QRect();
+}
+
+qsizetype ExpressionBox::PositionAt(QPoint point) const {
+  if (!slice_.IsLaidOut()) return cursor_;
+  return slice_.PositionAt(point.x() - SliceOrigin().x() + slice_.X(first_visible_));
+}
+
+void ExpressionBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionFrame panel;
+  InitStyleOption(panel);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  LayOutSlice();
+  painter.setClipRect(LineRect());
+  painter.setPen(palette().text().color());
+  const QPointF origin = SliceOrigin() - QPointF(slice_.X(first_visible_), 0);
+  slice_.Draw(painter, origin, std::min(cursor_, anchor_), std::max(cursor_, anchor_), palette());
+  if (caret_shown_) {
+    slice_.DrawCaret(painter, origin, cursor_,
+                     style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+  }
+}
+
+void ExpressionBox::RestartBlinking() {
+  const bool show_caret =
+      hasFocus() && (!hasSelectedText() ||
+                     style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, nullptr, this));
+  const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+  caret_shown_ = show_caret;
+  if (show_caret && flash >= 2) {
+    blink_.start(flash / 2, this);
+  } else {
+    blink_.stop();
+  }
+  update(CaretRect());
+}
+
+void ExpressionBox::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == blink_.timerId()) {
+    caret_shown_ = !caret_shown_;
+    update(CaretRect());
+  } else if (event->timerId() == triple_click_.timerId()) {
+    triple_click_.stop();
+  }
+  QWidget::timerEvent(event);
+}
+
+void ExpressionBox::focusInEvent(QFocusEvent* event) {
+  RestartBlinking();
+  QWidget::focusInEvent(event);
+}
+
+void ExpressionBox::focusOutEvent(QFocusEvent* event) {
+  history_.Close();
+  RestartBlinking();
+  QWidget::focusOutEvent(event);
+}
+
+void ExpressionBox::resizeEvent(QResizeEvent* event) {
+  slice_.Clear();
+  EnsureCaretVisible();
+  QWidget::resizeEvent(event);
+}
+
+void ExpressionBox::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+      slice_.Clear();
+      EnsureCaretVisible();
+      updateGeometry();
+      break;
+    case QEvent::ActivationChange:
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+      update();
+      break;
+    default:
+      break;
+  }
+  QWidget::changeEvent(event);
+}
+
+QSize ExpressionBox::sizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  const QSize contents(metrics.horizontalAdvance(u'x') * 17 + 2 * kHorizontalMargin,
+                       std::max(metrics.height(), 14) + 2 * kVerticalMargin);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this);
+}
+
+QSize ExpressionBox::minimumSizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  QStyleOptionFrame option;
+  InitStyleOption(option);
+  const QSize contents(metrics.maxWidth() + 2 * kHorizontalMargin,
+                       metrics.height() + 2 * kVerticalMargin);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this);
+}
+
+}  // namespace lumivar

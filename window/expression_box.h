@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QBasicTimer>
+#include <QString>
+#include <QWidget>
+
+#include "window/text_slice.h"
+#include "window/undo_history.h"
+
+class QMenu;
+class QStyleOptionFrame;
+
+namespace lumivar {
+
+// The expression box: a single-line text box that keeps its text in one buffer and lays out and
+// paints only the part it shows, so typing, the caret's blink and painting cost the same in a
+// text of ten million characters as in one of ten. It offers what Qt's line edit offers a user
+// (editing keys, mouse selection, clipboard and primary selection, undo, the context menu, input
+// methods, the style's frame) and its members carry the line edit's names, so code written for
+// one works with the other.
+class ExpressionBox : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
+  Q_PROPERTY(int cursorPosition READ cursorPosition WRITE setCursorPosition)
+  Q_PROPERTY(bool hasSelectedText READ hasSelectedText)
+  Q_PROPERTY(QString selectedText READ selectedText)
+  Q_PROPERTY(bool undoAvailable READ isUndoAvailable)
+  Q_PROPERTY(bool redoAvailable READ isRedoAvailable)
+
+ public:
+  // Undo keeps at most this much text, about one old copy of a ten-million-character text.
+  static constexpr qsizetype kUndoBudgetChars = qsizetype{16} << 20;
+
+  explicit ExpressionBox(QWidget* parent = nullptr);
+  ~ExpressionBox() override;
+
+  QString text() const { return text_; }
+  // Replaces the text; it cannot be undone, as with the line edit.
+  void setText(const QString& text);
+  void clear() { setText({}); }
+  // Replaces the selection, or inserts at the caret, as one undoable edit.
+  void insert(const QString& text);
+
+  int cursorPosition() const { return static_cast<int>(cursor_); }
+  void setCursorPosition(int position);
+  bool hasSelectedText() const { return cursor_ != anchor_; }
+  QString selectedText() const;
+  int selectionStart() const;  // -1 without a selection
+  int selectionEnd() const;
+  int selectionLength() const;
+  void setSelection(int start, int length);
+  void selectAll();
+  void deselect();
+
+  void cursorForward(bool mark, int steps = 1);
+  void cursorBackward(bool mark, int steps = 1);
+  void cursorWordForward(bool mark);
+  void cursorWordBackward(bool mark);
+  void home(bool mark);
+  void end(bool mark);
+  void backspace();
+  void del();
+
+  bool isUndoAvailable() const { return history_.CanUndo(); }
+  bool isRedoAvailable() const { return history_.CanRedo(); }
+  void undo();
+  void redo();
+  void cut();
+  void copy() const;
+  void paste();
+
+  QMenu* createStandardContextMenu();
+
+  // The places of characters on screen, for screen readers: the rectangle of the character at
+  // `position` in the box's coordinates (empty when it is scrolled out of view), and the caret
+  // place nearest a point.
+  QRect CharacterRect(qsizetype position) const;
+  qsizetype PositionAt(QPoint point) const;
+  // Scrolls so the text from `start` on comes into view.
+  void ScrollTo(qsizetype start);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ signals:
+  void textChanged(const QString& text);
+  void textEdited(const QString& text);  // by the user, not by setText
+  void cursorPositionChanged(int old_position, int new_position);
+  void selectionChanged();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  enum class By { User, Program };
+
+  void InitStyleOption(QStyleOptionFrame& option) const;
+  QRect LineRect() const;
+  QPointF SliceOrigin() const;
+  QRect CaretRect() const;
+
+  // Replaces text[position, position + length) with `inserted` and returns what was there.
+  QString Splice(qsizetype position, qsizetype length, const QString& inserted);
+  // An edit the user can undo; typing and erasing join the step they continue.
+  void Edit(qsizetype position, qsizetype length, const QString& inserted, TextEdit::Kind kind);
+  void SwapStep(TextEdit& step);
+  void TextHasChanged(By by);
+  // Moves the caret, and with `mark` keeps the anchor where it was (extending the selection).
+  void MoveCaret(qsizetype position, bool mark);
+  void SetCaretAndAnchor(qsizetype cursor, qsizetype anchor);
+  void OfferPrimarySelection() const;
+  bool HandleEditingKey(QKeyEvent& event);
+  bool IsEditingKey(const QKeyEvent& event) const;
+  void EnsureCaretVisible();
+  void LayOutSlice();
+  void RestartBlinking();
+  void InsertAtMouse(QPoint point, const QString& text);
+  // The text around the caret an input method sees, from `start`.
+  qsizetype SurroundingStart() const;
+
+  QString text_;
+  qsizetype cursor_ = 0;
+  qsizetype anchor_ = 0;
+  qsizetype first_visible_ = 0;  // the first character at the left edge
+  TextSlice slice_;              // laid out from first_visible_
+  Preedit preedit_;
+  UndoHistory history_{kUndoBudgetChars};
+  QBasicTimer blink_;
+  bool caret_shown_ = false;
+  QBasicTimer triple_click_;  // running: a press now is a triple click
+  QPoint triple_click_at_;
+  bool selecting_with_mouse_ = false;
+};
+
+}  // namespace lumivar

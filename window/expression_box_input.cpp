@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the user does to the expression box: keys, the mouse, the context menu and input methods.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
+#include <algorithm>
+#include <array>
+
+#include "window/caret_moves.h"
+#include "window/expression_box.h"
+
+namespace lumivar {
+
+namespace {
+
+// How far either side of the caret an input method sees the text.
+constexpr qsizetype kSurroundingReach = 512;
+
+// The standard keys the box acts on; it claims them before any shortcut of the window.
+constexpr std::array kEditingKeys = {
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::SelectAll,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::Cut,
+    QKeySequence::Delete,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfBlock,
+};
+
+// Text a key types: printable characters, with no Ctrl held (Ctrl+letter is a command).
+bool TypesText(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty()) return false;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    return false;
+  }
+  return std::ranges::all_of(text, [](QChar c) {
+    return c.category() == QChar::Other_Format || c.category() == QChar::Other_Surrogate ||
+           c.isPrint() || c == QChar(u'\u200c') || c == QChar(u'\u200d');
+  });
+}
+
+QString MenuText(const char* text, QKeySequence::StandardKey key) {
+  // Qt's own translations of the line edit's menu.
+  QString shown = QCoreApplication::translate("QLineEdit", text);
+  const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+  if (!keys.isEmpty()) shown += u'\t' + keys;
+  return shown;
+}
+
+}  // namespace
+
+bool ExpressionBox::IsEditingKey(const QKeyEvent& event) const {
+  if (TypesText(event) || event.key() == Qt::Key_Backspace) return true;
+  return std::ranges::any_of(kEditingKeys, [&](QKeySequence::StandardKey key) {
+    return event.matches(key);
+  });
+}
+
+bool ExpressionBox::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto& key = static_cast<QKeyEvent&>(*event);
+    if (IsEditingKey(key)) key.accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+bool ExpressionBox::HandleEditingKey(QKeyEvent& event) {
+  const auto is = [&event](QKeySequence::StandardKey key) { return event.matches(key); };
+  if (is(QKeySequence::Undo)) {
+    undo();
+  } else if (is(QKeySequence::Redo)) {
+    redo();
+  } else if (is(QKeySequence::SelectAll)) {
+    selectAll();
+  } else if (is(QKeySequence::Copy)) {
+    copy();
+  } else if (is(QKeySequence::Paste)) {
+    paste();
+  } else if (is(QKeySequence::Cut)) {
+    cut();
+  } else if (is(QKeySequence::DeleteEndOfLine)) {
+    if (!hasSelectedText()) MoveCaret(text_.size(), true);
+    cut();
+  } else if (is(QKeySequence::DeleteStartOfWord)) {
+    if (!hasSelectedText()) cursorWordBackward(true);
+    del();
+  } else if (is(QKeySequence::DeleteEndOfWord)) {
+    if (!hasSelectedText()) cursorWordForward(true);
+    del();
+  } else if (is(QKeySequence::Delete)) {
+    del();
+  } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::MoveToStartOfBlock)) {
+    home(false);
+  } else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::MoveToEndOfBlock)) {
+    end(false);
+  } else if (is(QKeySequence::SelectStartOfLine) || is(QKeySequence::SelectStartOfBlock)) {
+    home(true);
+  } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
+    end(true);
+  } else if (is(QKeySequence::MoveToNextChar)) {
+    // With a selection, the caret goes to its end rather than beyond it.
+    if (hasSelectedText()) {
+      MoveCaret(std::max(cursor_, anchor_), false);
+    } else {
+      cursorForward(false);
+    }
+  } else if (is(QKeySequence::MoveToPreviousChar)) {
+    if (hasSelectedText()) {
+      MoveCaret(std::min(cursor_, anchor_), false);
+    } else {
+      cursorBackward(false);
+    }
+  } else if (is(QKeySequence::SelectNextChar)) {
+    cursorForward(true);
+  } else if (is(QKeySequence::SelectPreviousChar)) {
+    cursorBackward(true);
+  } else if (is(QKeySequence::MoveToNextWord)) {
+    cursorWordForward(false);
+  } else if (is(QKeySequence::MoveToPreviousWord)) {
+    cursorWordBackward(false);
+  } else if (is(QKeySequence::SelectNextWord)) {
+    cursorWordForward(true);
+  } else if (is(QKeySequence::SelectPreviousWord)) {
+    cursorWordBackward(true);
+  } else if (event.key() == Qt::Key_Backspace) {
+    backspace();
+  } else if (TypesText(event)) {
+    Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), event.text(),
+         TextEdit::Kind::Typing);
+    TextHasChanged(By::User);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ExpressionBox::keyPressEvent(QKeyEvent* event) {
+  const bool had_selection = hasSelectedText();
+  const qsizetype cursor_before = cursor_;
+  const qsizetype anchor_before = anchor_;
+  if (!HandleEditingKey(*event)) {
+    event->ignore();  // Enter, Esc and the like go on to the window
+    return;
+  }
+  event->accept();
+  // A selection made with the keys is offered as the primary selection, as one made with the
+  // mouse is.
+  if (hasSelectedText() &&
+      (!had_selection || cursor_ != cursor_before || anchor_ != anchor_before)) {
+    OfferPrimarySelection();
+  }
+}
+
+void ExpressionBox::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::MiddleButton) {
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+      InsertAtMouse(at, QGuiApplication::clipboard()->text(QClipboard::Selection));
+    }
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  if (triple_click_.isActive() &&
+      (at - triple_click_at_).manhattanLength() < QApplication::startDragDistance()) {
+    selectAll();
+    OfferPrimarySelection();
+    return;
+  }
+  MoveCaret(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
+  selecting_with_mouse_ = true;
+}
+
+void ExpressionBox::mouseMoveEvent(QMouseEvent* event) {
+  if (!selecting_with_mouse_ || !(event->buttons() & Qt::LeftButton)) return;
+  MoveCaret(PositionAt(event->position().toPoint()), true);
+}
+
+void ExpressionBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !selecting_with_mouse_) return;
+  selecting_with_mouse_ = false;
+  OfferPrimarySelection();
+}
+
+void ExpressionBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const auto [start, end] = WordAt(text_, PositionAt(event->position().toPoint()));
+  history_.Close();
+  SetCaretAndAnchor(end, start);
+  OfferPrimarySelection();
+  selecting_with_mouse_ = false;
+  triple_click_at_ = event->position().toPoint();
+  triple_click_.start(QApplication::doubleClickInterval(), this);
+}
+
+void ExpressionBox::InsertAtMouse(QPoint point, const QString& text) {
+  if (text.isEmpty()) return;
+  MoveCaret(PositionAt(point), false);
+  Edit(cursor_, 0, text, TextEdit::Kind::Other);
+  history_.Close();
+  TextHasChanged(By::User);
+}
+
+QMenu* ExpressionBox::createStandardContextMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName("qt_edit_menu");
+  const auto add = [&](const char* name, const char* text, QKeySequence::StandardKey key,
+                       bool enabled, auto action) {
+    QAction* item = menu->addAction(MenuText(text, key), this, action);
+    item->setObjectName(name);
+    item->setIcon(QIcon::fromTheme(name));
+    item->setEnabled(enabled);
+  };
+  const bool clipboard_has_text = !QGuiApplication::clipboard()->text().isEmpty();
+  add("edit-undo", "&Undo", QKeySequence::Undo, isUndoAvailable(), [this] { undo(); });
+  add("edit-redo", "&Redo", QKeySequence::Redo, isRedoAvailable(), [this] { redo(); });
+  menu->addSeparator();
+  add("edit-cut", "Cu&t", QKeySequence::Cut, hasSelectedText(), [this] { cut(); });
+  add("edit-copy", "&Copy", QKeySequence::Copy, hasSelectedText(), [this] { copy(); });
+  add("edit-paste", "&Paste", QKeySequence::Paste, clipboard_has_text, [this] { paste(); });
+  add("edit-delete", "Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] { del(); });
+  menu->addSeparator();
+  add("select-all", "Select All", QKeySequence::SelectAll, !text_.isEmpty(),
+      [this] { selectAll(); });
+  return menu;
+}
+
+void ExpressionBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+qsizetype ExpressionBox::SurroundingStart() const {
+  return std::max<qsizetype>(0, std::min(cursor_, anchor_) - kSurroundingReach);
+}
+
+void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
+  const qsizetype surrounding = SurroundingStart();
+  const bool commits = !event->commitString().isEmpty() || event->replacementLength() > 0;
+  if (commits) {
+    qsizetype start = std::min(cursor_, anchor_);
+    qsizetype length = std::abs(cursor_ - anchor_);
+    if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+      start = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
+      length = std::min<qsizetype>(event->replacementLength(), text_.size() - start);
+    }
+    Edit(start, length, event->commitString(), TextEdit::Kind::Other);
+    history_.Close();
+  }
+  preedit_ = {event->preeditString(), cursor_, event->preeditString().size(), {}};
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type == QInputMethodEvent::Cursor) {
+      preedit_.cursor = attribute.start;
+    } else if (attribute.type == QInputMethodEvent::TextFormat) {
+      const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+      if (format.isValid()) preedit_.formats.append({attribute.start, attribute.length, format});
+    } else if (attribute.type == QInputMethodEvent::Selection) {
+      // Places in the text the input method was shown around the caret.
+      const qsizetype from = std::clamp<qsizetype>(surrounding + attribute.start, 0, text_.size());
+      SetCaretAndAnchor(std::clamp<qsizetype>(from + attribute.length, 0, text_.size()), from);
+    }
+  }
+  slice_.Clear();
+  if (commits) {
+    TextHasChanged(By::User);
+  } else {
+    EnsureCaretVisible();
+    update();
+  }
+  event->accept();
+}
+
+QVariant ExpressionBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const qsizetype surrounding = SurroundingStart();
+  const qsizetype surrounding_end =
+      std::min(text_.size(), std::max(cursor_, anchor_) + kSurroundingReach);
+  switch (query) {
+    case Qt::ImEnabled:
+      return isEnabled();
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+      return CaretRect();
+    case Qt::ImFont:
+      return font();
+    case Qt::ImCursorPosition:
+      return static_cast<int>(cursor_ - surrounding);
+    case Qt::ImAnchorPosition:
+      return static_cast<int>(anchor_ - surrounding);
+    case Qt::ImSurroundingText:
+      return text_.mid(surrounding, surrounding_end - surrounding);
+    case Qt::ImCurrentSelection:
+      return selectedText();
+    case Qt::ImTextBeforeCursor:
+      return text_.mid(surrounding, cursor_ - surrounding);
+    case Qt::ImTextAfterCursor:
+      return text_.mid(cursor_, surrounding_end - cursor_);
+    case Qt::ImHints:
+      return static_cast<int>(inputMethodHints());
+    case Qt::ImReadOnly:
+      return false;
+    default:
+      return QWidget::inputMethodQuery(query);
+  }
+}
+
+}  // namespace lumivar

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/text_slice.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <QTextLine>
+#include <algorithm>
+
+namespace lumivar {
+
+namespace {
+
+// A slice edge never splits a surrogate pair.
+qsizetype ClearOfPairs(const QString& text, qsizetype position) {
+  if (position > 0 && position < text.size() && text[position].isLowSurrogate() &&
+      text[position - 1].isHighSurrogate()) {
+    return position - 1;
+  }
+  return position;
+}
+
+// As the line edit shows them: control characters and line breaks take the room of a blank.
+QString Displayed(QStringView text) {
+  QString shown = text.toString();
+  for (QChar& c : shown) {
+    if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+        c == QChar::ObjectReplacementCharacter) {
+      c = QChar(u' ');
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+void TextSlice::LayOutFrom(const QString& text, qsizetype start, const QFont& font,
+                           const Preedit& preedit) {
+  start_ = ClearOfPairs(text, std::clamp<qsizetype>(start, 0, text.size()));
+  end_ = ClearOfPairs(text, std::min(text.size(), start_ + kMaxChars));
+  LayOut(text, font, preedit);
+}
+
+void TextSlice::LayOutUpTo(const QString& text, qsizetype end, const QFont& font) {
+  end_ = std::clamp<qsizetype>(end, 0, text.size());
+  start_ = end_ - std::min(end_, kMaxChars);
+  if (start_ > 0 && text[start_].isLowSurrogate()) ++start_;
+  LayOut(text, font, {});
+}
+
+void TextSlice::LayOut(const QString& text, const QFont& font, const Preedit& preedit) {
+  layout_ =
+      std::make_unique<QTextLayout>(Displayed(QStringView(text).mid(start_, end_ - start_)), font);
+  QTextOption option;
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout_->setTextOption(option);
+  preedit_at_ = -1;
+  preedit_length_ = 0;
+  if (!preedit.text.isEmpty() && Holds(preedit.at)) {
+    preedit_at_ = preedit.at;
+    preedit_length_ = preedit.text.size();
+    preedit_cursor_ = preedit.cursor;
+    layout_->setPreeditArea(static_cast<int>(preedit.at - start_), preedit.text);
+    QList<QTextLayout::FormatRange> formats = preedit.formats;
+    for (QTextLayout::FormatRange& range : formats) range.start += preedit.at - start_;
+    layout_->setFormats(formats);
+  }
+  layout_->beginLayout();
+  layout_->createLine();
+  layout_->endLayout();
+}
+
+// Text being composed sits in the layout before the text after its place.
+int TextSlice::LayoutPosition(qsizetype position) const {
+  qsizetype in_layout = std::clamp(position, start_, end_) - start_;
+  if (preedit_at_ >= 0 && position > preedit_at_) in_layout += preedit_length_;
+  return static_cast<int>(in_layout);
+}
+
+qreal TextSlice::X(qsizetype position) const {
+  return layout_->lineAt(0).cursorToX(LayoutPosition(position));
+}
+
+qsizetype TextSlice::PositionAt(qreal x) const {
+  qsizetype in_layout = layout_->lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+  if (preedit_at_ >= 0 && in_layout > preedit_at_ - start_) {
+    in_layout = std::max(preedit_at_ - start_, in_layout - preedit_length_);
+  }
+  return start_ + in_layout;
+}
+
+qsizetype TextSlice::FirstFitting(qsizetype end, qreal width) const {
+  const qreal right = X(end);
+  qsizetype first = PositionAt(right - width);
+  while (first < end && right - X(first) > width) {
+    first = start_ + layout_->nextCursorPosition(LayoutPosition(first));
+  }
+  return first;
+}
+
+void TextSlice::Draw(QPainter& painter, QPointF origin, qsizetype selection_start,
+                     qsizetype selection_end, const QPalette& palette) const {
+  QList<QTextLayout::FormatRange> selections;
+  const qsizetype from = std::max(selection_start, start_);
+  const qsizetype to = std::min(selection_end, end_);
+  if (from < to) {
+    QTextLayout::FormatRange selected;
+    selected.start = LayoutPosition(from);
+    selected.length = LayoutPosition(to) - selected.start;
+    selected.format.setBackground(palette.brush(QPalette::Highlight));
+    selected.format.setForeground(palette.brush(QPalette::HighlightedText));
+    selections.append(selected);
+  }
+  layout_->draw(&painter, origin, selections);
+}
+
+void TextSlice::DrawCaret(QPainter& painter, QPointF origin, qsizetype position, int width) const {
+  int in_layout = LayoutPosition(position);
+  if (preedit_at_ >= 0 && position == preedit_at_) in_layout += preedit_cursor_;
+  layout_->drawCursor(&painter, origin, in_layout, width);
+}
+
+}  // namespace lumivar

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/undo_history.h"
+
+#include <utility>
+
+namespace lumivar {
+
+void UndoHistory::Record(TextEdit edit) {
+  for (const TextEdit& step : redo_) kept_ -= step.absent.size();
+  redo_.clear();
+  kept_ += edit.absent.size();
+  undo_.push_back(std::move(edit));
+  open_ = true;
+  Trim();
+}
+
+TextEdit* UndoHistory::OpenStep() { return open_ && !undo_.empty() ? &undo_.back() : nullptr; }
+
+void UndoHistory::SetAbsent(TextEdit& step, QString absent) {
+  kept_ += absent.size() - step.absent.size();
+  step.absent = std::move(absent);
+  Trim();
+}
+
+void UndoHistory::Clear() {
+  undo_.clear();
+  redo_.clear();
+  kept_ = 0;
+  open_ = false;
+}
+
+std::optional<TextEdit> UndoHistory::TakeUndo() {
+  open_ = false;
+  if (undo_.empty()) return std::nullopt;
+  TextEdit edit = std::move(undo_.back());
+  undo_.pop_back();
+  kept_ -= edit.absent.size();
+  return edit;
+}
+
+std::optional<TextEdit> UndoHistory::TakeRedo() {
+  open_ = false;
+  if (redo_.empty()) return std::nullopt;
+  TextEdit edit = std::move(redo_.back());
+  redo_.pop_back();
+  kept_ -= edit.absent.size();
+  return edit;
+}
+
+void UndoHistory::PushRedo(TextEdit edit) {
+  kept_ += edit.absent.size();
+  redo_.push_back(std::move(edit));
+  Trim();
+}
+
+void UndoHistory::PushUndone(TextEdit edit) {
+  kept_ += edit.absent.size();
+  undo_.push_back(std::move(edit));
+  Trim();
+}
+
+// Forgets the oldest undo steps, never the latest one.
+void UndoHistory::Trim() {
+  while (kept_ > budget_ && undo_.size() > 1) {
+    kept_ -= undo_.front().absent.size();
+    undo_.pop_front();
+  }
+}
+
+}  // namespace lumivar
