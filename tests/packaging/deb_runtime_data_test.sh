@@ -16,7 +16,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 face_file=$(fc-match -f '%{file}' 'Liberation Sans')
 files=(
   "$face_file"
-  "*/qt6/plugins/platforms/libqwayland-generic.so"
+  # Qt 6.10 merged the plugin's -generic and -egl files into one libqwayland.so.
+  "*/qt6/plugins/platforms/libqwayland*.so"
   /usr/share/sounds/freedesktop/stereo/bell.oga
 )
 
