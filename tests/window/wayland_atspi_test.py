@@ -98,8 +98,9 @@ def check_window_drawn(desktop_alone, directory):
 
 
 def check_app_id(log):
+    # libwayland 1.23 on (Debian 13) writes an object as xdg_toplevel#12, before it as @12.
     with open(log, encoding="utf-8", errors="replace") as messages:
-        if not re.search(r'xdg_toplevel@\d+\.set_app_id\("lumivar"\)', messages.read()):
+        if not re.search(r'xdg_toplevel[@#]\d+\.set_app_id\("lumivar"\)', messages.read()):
             raise Failure('the window did not give the compositor the app id "lumivar"')
     print('app id: "lumivar"')
 
