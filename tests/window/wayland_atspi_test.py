@@ -70,9 +70,13 @@ def settled_desktop(directory):
 
 
 def pixels_changed(first, second):
-    compared = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
-                              capture_output=True, text=True, timeout=30)
-    return int(float(compared.stderr.split()[0]))
+    """The number of pixels that differ in any channel. Not compare's AE metric: ImageMagick 7.1.2
+    (Debian unstable) counts it per channel and weighs the channels, so it says fewer."""
+    counted = subprocess.run(["convert", first, second, "-compose", "difference", "-composite",
+                              "-colorspace", "gray", "-threshold", "0", "-format",
+                              "%[fx:round(mean*w*h)]", "info:"],
+                             capture_output=True, text=True, check=True, timeout=30)
+    return int(counted.stdout)
 
 
 def white_pixels(image):
