@@ -104,23 +104,26 @@ mapfile -t removed < <(awk '$1 == "Remv" {print $2}' <<<"$simulation")
 if ((${#removed[@]} > 0)); then
   mapfile -t new < <(awk '$1 == "Inst" {print $2}' <<<"$simulation")
   echo "install-deps: installing ${missing[*]} would remove ${removed[*]}; nothing was changed." >&2
-  for package in "${removed[@]}"; do
-    # Which package to come conflicts with it, or which it conflicts with.
-    why=$(for other in "${new[@]}"; do
-      apt-cache show --no-all-versions "$other" "$package" 2>/dev/null \
-        | awk -v a="$other" -v b="$package" '
-            /^Package:/ {name = $2}
-            /^(Conflicts|Breaks):/ {
-              n = split(substr($0, index($0, ":") + 1), items, ",")
-              for (i = 1; i <= n; i++) {
-                split(items[i], words, " ")
-                if (name == a && words[1] == b) print a " conflicts with it"
-                if (name == b && words[1] == a) print "it conflicts with " a
-              }
-            }'
-    done | sort -u | paste -sd ';' | sed 's/;/; /g')
-    echo "  $package: ${why:-it depends on a package that would be removed}" >&2
-  done
+  # Which package to come conflicts with each, or which it conflicts with; one apt-cache call.
+  apt-cache show --no-all-versions "${new[@]}" "${removed[@]}" 2>/dev/null \
+    | awk -v new="${new[*]}" -v removed="${removed[*]}" '
+        BEGIN { split(new, n, " "); for (i in n) coming[n[i]] = 1
+                split(removed, r, " "); for (i in r) going[r[i]] = 1 }
+        /^Package:/ { name = $2 }
+        /^(Conflicts|Breaks):/ {
+          count = split(substr($0, index($0, ":") + 1), items, ",")
+          for (i = 1; i <= count; i++) {
+            split(items[i], words, " ")
+            if (name in coming && words[1] in going)
+              why[words[1]] = why[words[1]] "; " name " conflicts with it"
+            if (name in going && words[1] in coming)
+              why[name] = why[name] "; it conflicts with " words[1]
+          }
+        }
+        END {
+          for (p in going)
+            print "  " p ": " (p in why ? substr(why[p], 3) : "it depends on one that would go")
+        }' >&2
   exit 1
 fi
 
