@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# make run:  install what is missing, build, open the window
-# make test: install what is missing, build, run every test (plain, then sanitized with the fuzzer)
+# make run:  install what building and running need, build the program, open the window
+# make test: install that and the test tools, build, run every test (plain, then sanitized with
+#            the fuzzer)
 # make bench: build and run the benchmarks
 # make bench-window: the window's figures (F1 on long texts, start-up) on a private X display
 # make package: build the Debian package (dpkg-buildpackage, from a copy of the sources)
@@ -17,27 +18,36 @@ JOBS       ?= $(shell nproc)
 VERSION     = $(shell dpkg-parsechangelog --show-field Version)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps build run test test-plain test-sanitized bench bench-window package \
+.PHONY: all deps-run deps-test program build run test test-plain test-sanitized bench bench-window package \
         check-reproducible check-fresh-root clean
 
 all: build
 
-deps:
-	@scripts/install-deps.sh
+deps-run:
+	@scripts/install-deps.sh run
 
-build: deps
+deps-test:
+	@scripts/install-deps.sh test
+
+# The program alone: its tests need the test tools.
+program: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target lumivar
+
+build: deps-test
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	$(BUILD)/app/lumivar
 
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Clang with address and undefined-behaviour sanitizers; the same build carries the fuzzer.
-test-sanitized: deps
+test-sanitized: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
 	  -DLUMIVAR_SANITIZERS=address,undefined -DLUMIVAR_BUILD_FUZZER=ON \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON
@@ -47,7 +57,7 @@ test-sanitized: deps
 
 test: test-plain test-sanitized
 
-bench: deps
+bench: deps-test
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target engine_bench
 	$(BUILD)/bench/engine_bench
@@ -55,10 +65,10 @@ bench: deps
 bench-window: build
 	tests/window/bench/bench_window.sh $(BUILD)
 
-package: deps
+package: deps-test
 	packaging/build_deb.sh $(PACKAGE_BUILD)
 
-check-reproducible: deps
+check-reproducible: deps-test
 	tests/packaging/reproducible_build_check.sh
 
 check-fresh-root: package

@@ -2,21 +2,35 @@
 # SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs, from Debian's packages, whatever the build, the tests and the window need and this
-# machine lacks. Installs nothing when everything is already there.
+# Installs, from Debian's packages, whatever this machine lacks to build and run the program
+# (`run`), or to build it and run every test and packaging check as well (`test`). Installs
+# nothing when everything is already there. It never removes, replaces or downgrades an installed
+# package: apt is asked first, and if it would remove any, nothing is changed.
+# Usage: install-deps.sh run|test
 set -euo pipefail
 
-packages=(
+kind=${1:?usage: install-deps.sh run|test}
+
+run_packages=(
   # build
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config build-essential
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # window
-  qt6-base-dev libgl-dev libxcb1-dev fonts-liberation
+  cmake ninja-build g++ pkg-config
+  # the window: Qt, the X11 headers its frame hints use, the face it is drawn with
+  qt6-base-dev libgl-dev libx11-dev libxcb1-dev fonts-liberation
   # the window's accessibility switch, turned on through Qt's accessibility bridge on Qt 6.4
   qt6-base-private-dev
+  # Wayland: Qt's platform plugin
+  qt6-wayland
+  # alerts: the desktop's sound theme played through its sound server, and its sound settings
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop libglib2.0-dev gsettings-desktop-schemas
+)
+
+test_packages=(
+  # the sanitized build and the fuzzer; the Debian package build checks for build-essential
+  clang libclang-rt-dev build-essential
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
   # real-window tests, screenshots and the window's start-up benchmark; reading the selection
-  xvfb xdotool x11-utils imagemagick libx11-dev libxdamage-dev xsel
+  xvfb xdotool x11-utils imagemagick libxdamage-dev xsel
   # packaging: install checks, the Debian package build and its checks, licence notices, and
   # the face the window is drawn with, found as fontconfig finds it
   desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse fontconfig
@@ -26,10 +40,8 @@ packages=(
   at-spi2-core dbus python3-pyatspi python3-xlib
   # the window under a real window manager, asked to maximise it
   icewm wmctrl
-  # alerts: the desktop's sound theme played through its sound server, and its sound settings
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop libglib2.0-dev gsettings-desktop-schemas
-  # Wayland: Qt's platform plugin, and a headless compositor for the tests
-  qt6-wayland weston
+  # a headless Wayland compositor
+  weston
   # sound tests: a recorder of the sound server's output and its events, and a settings tool
   pulseaudio-utils libglib2.0-bin
   # GNOME and KDE Plasma sessions for the tests: their compositors (mutter, kwin with its Breeze
@@ -40,35 +52,89 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
-# sound tests: a private sound server of the machine's own kind, never one that would replace it
-if [[ $(dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null) == "install ok installed" ]]; then
-  packages+=(pipewire pipewire-pulse wireplumber)
-else
-  packages+=(pulseaudio)
-fi
+installed() {
+  [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
+}
+
+# The sound tests start a private server of the kind the machine already runs, so that installing
+# them never swaps PipeWire's PulseAudio service for PulseAudio or back: the two conflict.
+sound_server_packages() {
+  if installed pipewire-pulse; then
+    echo pipewire pipewire-pulse wireplumber
+  else
+    echo pulseaudio
+  fi
+}
+
+case $kind in
+  run) packages=("${run_packages[@]}") ;;
+  test) read -ra sound_server <<<"$(sound_server_packages)"
+        packages=("${run_packages[@]}" "${test_packages[@]}" "${sound_server[@]}") ;;
+  *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
-
 if ((${#missing[@]} == 0)); then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 sudo=()
 if ((EUID != 0)); then
   sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-# Another apt run on the machine holds the lock for a while; wait for it rather than fail.
-apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
-# The package lists' lock takes no timeout option: try again a few times.
-for attempt in 1 2 3 4 5 6; do
-  "${apt[@]}" update -q && break
-  ((attempt < 6)) || exit 1
-  sleep 10
-done
-"${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
+# Through env, since sudo's env_reset drops exported variables before they reach apt.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+install=(install -y -q --no-install-recommends)
+
+# Another apt run on the machine may hold the package lists' lock, which takes no timeout option,
+# or be half-way through its installs, when a simulation sees broken dependencies: try again.
+retry() {
+  local attempt
+  for attempt in $(seq 30); do
+    "$@" && return 0
+    ((attempt < 30)) && sleep 10
+  done
+  return 1
+}
+retry "${apt[@]}" update -q
+
+# What apt would do, before it does anything.
+simulate() { simulation=$(apt-get -s "${install[@]}" "${missing[@]}" 2>&1); }
+retry simulate || {
+  echo "$simulation" >&2
+  echo "install-deps: apt cannot install ${missing[*]}; nothing was changed" >&2
+  exit 1
+}
+mapfile -t removed < <(awk '$1 == "Remv" {print $2}' <<<"$simulation")
+if ((${#removed[@]} > 0)); then
+  mapfile -t new < <(awk '$1 == "Inst" {print $2}' <<<"$simulation")
+  echo "install-deps: installing ${missing[*]} would remove ${removed[*]}; nothing was changed." >&2
+  # Which package to come conflicts with each, or which it conflicts with; one apt-cache call.
+  apt-cache show --no-all-versions "${new[@]}" "${removed[@]}" 2>/dev/null \
+    | awk -v new="${new[*]}" -v removed="${removed[*]}" '
+        BEGIN { split(new, n, " "); for (i in n) coming[n[i]] = 1
+                split(removed, r, " "); for (i in r) going[r[i]] = 1 }
+        /^Package:/ { name = $2 }
+        /^(Conflicts|Breaks):/ {
+          count = split(substr($0, index($0, ":") + 1), items, ",")
+          for (i = 1; i <= count; i++) {
+            split(items[i], words, " ")
+            if (name in coming && words[1] in going)
+              why[words[1]] = why[words[1]] "; " name " conflicts with it"
+            if (name in going && words[1] in coming)
+              why[name] = why[name] "; it conflicts with " words[1]
+          }
+        }
+        END {
+          for (p in going)
+            print "  " p ": " (p in why ? substr(why[p], 3) : "it depends on one that would go")
+        }' >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+# Should the machine have changed since the simulation, apt stops rather than remove anything.
+"${apt[@]}" "${install[@]}" --no-remove "${missing[@]}"

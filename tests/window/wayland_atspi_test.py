@@ -70,9 +70,13 @@ def settled_desktop(directory):
 
 
 def pixels_changed(first, second):
-    compared = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
-                              capture_output=True, text=True, timeout=30)
-    return int(float(compared.stderr.split()[0]))
+    """The number of pixels that differ in any channel. Not compare's AE metric: ImageMagick 7.1.2
+    (Debian unstable) counts it per channel and weighs the channels, so it says fewer."""
+    counted = subprocess.run(["convert", first, second, "-compose", "difference", "-composite",
+                              "-colorspace", "gray", "-threshold", "0", "-format",
+                              "%[fx:round(mean*w*h)]", "info:"],
+                             capture_output=True, text=True, check=True, timeout=30)
+    return int(counted.stdout)
 
 
 def white_pixels(image):
@@ -98,8 +102,9 @@ def check_window_drawn(desktop_alone, directory):
 
 
 def check_app_id(log):
+    # libwayland 1.23 on (Debian 13) writes an object as xdg_toplevel#12, before it as @12.
     with open(log, encoding="utf-8", errors="replace") as messages:
-        if not re.search(r'xdg_toplevel@\d+\.set_app_id\("lumivar"\)', messages.read()):
+        if not re.search(r'xdg_toplevel[@#]\d+\.set_app_id\("lumivar"\)', messages.read()):
             raise Failure('the window did not give the compositor the app id "lumivar"')
     print('app id: "lumivar"')
 
