@@ -99,9 +99,14 @@ TEST(LongTextFlat, ManyTermsDoNotOverflowTheOr) {
   EXPECT_EQ(window.beeps, 0u);
 }
 
-// One full-length mixed text through the literal rules too, state included.
-TEST(LongTextDifferential, MixedExampleAtTheLimitMatchesTheLiteralRules) {
-  const std::u16string typed = Repeat(u"A'+BC'D(A+C')+AB(C'+D') + ", kLongest16Bit - 1) + u"D";
+// Runs `typed` through the engine and through the literal rules, with the same inputs, and
+// compares all they leave: calls, controls and state. Returns how often each rewrote the box.
+struct BoxRewrites {
+  std::size_t fast;
+  std::size_t literal;
+};
+
+BoxRewrites ExpectSameAsTheLiteralRules(const std::u16string& typed) {
   testing::RecordingWindow fast_window(typed, {true, false, true, false});
   testing::RecordingWindow literal_window(typed, {true, false, true, false});
   fast_window.log_texts = literal_window.log_texts = false;
@@ -114,7 +119,14 @@ TEST(LongTextDifferential, MixedExampleAtTheLimitMatchesTheLiteralRules) {
   EXPECT_EQ(fast_window.log, literal_window.log);
   EXPECT_EQ(fast_window.text1, literal_window.text1);
   EXPECT_EQ(fast_window.label5, literal_window.label5);
+  EXPECT_EQ(fast_window.label6, literal_window.label6);
   EXPECT_EQ(fast.State(), literal.State());
+  return {fast_window.expression_writes, literal_window.expression_writes};
+}
+
+// One full-length mixed text through the literal rules too, state included.
+TEST(LongTextDifferential, MixedExampleAtTheLimitMatchesTheLiteralRules) {
+  ExpectSameAsTheLiteralRules(Repeat(u"A'+BC'D(A+C')+AB(C'+D') + ", kLongest16Bit - 1) + u"D");
 }
 
 // Blank-heavy texts through the literal rules, on both sides of the length up to which the text
@@ -134,22 +146,9 @@ TEST(LongTextDifferential, BlankHeavyTextsMatchTheLiteralRulesOnBothSidesOfTheSt
   };
   for (const BlankCase& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::RecordingWindow fast_window(c.typed, {true, false, true, false});
-    testing::RecordingWindow literal_window(c.typed, {true, false, true, false});
-    fast_window.log_texts = literal_window.log_texts = false;
-    CalcEngine fast(fast_window);
-    testing::LiteralEngine literal(literal_window);
-
-    fast.Command1_Click();
-    literal.Command1_Click();
-
-    EXPECT_EQ(fast_window.log, literal_window.log);
-    EXPECT_EQ(fast_window.text1, literal_window.text1);
-    EXPECT_EQ(fast_window.label5, literal_window.label5);
-    EXPECT_EQ(fast_window.label6, literal_window.label6);
-    EXPECT_EQ(fast.State(), literal.State());
+    const BoxRewrites rewrites = ExpectSameAsTheLiteralRules(c.typed);
     const bool step_by_step = c.typed.size() <= kLongestShownStepByStep;
-    EXPECT_EQ(fast_window.expression_writes, step_by_step ? literal_window.expression_writes : 1u);
+    EXPECT_EQ(rewrites.fast, step_by_step ? rewrites.literal : 1u);
   }
 }
 
