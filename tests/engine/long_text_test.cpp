@@ -132,17 +132,19 @@ TEST(LongTextDifferential, MixedExampleAtTheLimitMatchesTheLiteralRules) {
 // Blank-heavy texts through the literal rules, on both sides of the length up to which the text
 // box is shown after every removed blank. Past it the box is shown once, with the same final text.
 TEST(LongTextDifferential, BlankHeavyTextsMatchTheLiteralRulesOnBothSidesOfTheStepByStepLimit) {
-  const std::u16string blanks(kLongestShownStepByStep - 2, u' ');
+  // A blank in every eight characters: thousands of blanks, which the literal rules splice out
+  // one at a time, each a copy of the whole text.
+  constexpr std::u16string_view kSpacedSum = u"A+B+A+B ";
   struct BlankCase {
     const char* name;
     std::u16string typed;
   };
   const BlankCase cases[] = {
-      {"A, blanks, A: at the limit", u"A" + blanks + u"A"},
-      {"A, blanks, A: one past it", u"A " + blanks + u"A"},
-      {"A + B spaced out: past it", Repeat(u"A + B + ", 40000) + u"C"},
-      {"mixed example spaced out: past it",
-       Repeat(u"A ' + B C ' D ( A + C ' ) + A B ( C ' + D ' ) + ", 49968) + u"D"},
+      {"spaced sum: at the limit", Repeat(kSpacedSum, kLongestShownStepByStep - 1) + u"C"},
+      {"spaced sum: one past it", Repeat(kSpacedSum, kLongestShownStepByStep) + u"C"},
+      {"spaced sum: well past it", Repeat(kSpacedSum, 40000 - 1) + u"C"},
+      {"mixed example with blanks: well past it",
+       Repeat(u"A'+BC'D(A+C')+AB(C'+D') + ", 50000 - 1) + u"D"},
   };
   for (const BlankCase& c : cases) {
     SCOPED_TRACE(c.name);
