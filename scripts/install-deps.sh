@@ -47,6 +47,8 @@ test_packages=(
   # GNOME and KDE Plasma sessions for the tests: their compositors (mutter, kwin with its Breeze
   # title bars) with Xwayland, and the GTK platform theme Qt loads under GNOME
   mutter xwayland kwin-wayland kwin-style-breeze qt6-gtk-platformtheme
+  # their private mounts: unstable's minimal root has no mount any more
+  mount
   # the screen reader test: GNOME's screen reader, Orca, speaking through speech-dispatcher and
   # espeak-ng into ALSA's null device
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng

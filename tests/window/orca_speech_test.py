@@ -153,7 +153,10 @@ def run(program_path, folder, checks):
         print(f"Orca started later: {window!r}")
         said = step(orca, "F1 after Orca started later", lambda: xdotool("key", "F1"),
                     until=lambda s: heard(s, "True"))
-        checks.check("later-orca", heard(window, "Expression") and heard(said, "True"),
+        # Orca 43 presents the focused text box; newer ones the window's title only.
+        checks.check("later-orca",
+                     (heard(window, "Expression") or heard(window, "LUMIVAR")) and
+                     heard(said, "True"),
                      f"an Orca started after the program did not hear it: {window!r}, then"
                      f" {said!r} for F1")
         program.end()
