@@ -24,10 +24,12 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "desktop"))
 from private_orca import Failure, Orca, orca_lock  # noqa: E402
+from x_keys import press  # noqa: E402
 
 HINT = "F1= Calculate, F10= Info, ESC= End"
 MAIN_TITLE = "^ LUMIVAR v1\\.0$"
 END_BUTTON = ("276", "132")  # the middle of END, in the window's pixels
+MAX_REVIEW_LINES = 10  # the window has four input rows, the text box, its label and the buttons
 CHECKS = ("later-orca", "hint", "true-false", "flat-review", "hint-again", "whole-expression")
 
 
@@ -37,13 +39,8 @@ def xdotool(*args):
 
 def type_expression(text):
     """Replaces the text box's text, as a user does: select all, type."""
-    xdotool("key", "ctrl+a")
+    press("Control_L", "a")
     xdotool("type", "--delay", "30", text)
-
-
-def with_orca_key(key):
-    """Presses `key` with Orca's own modifier, Insert in its desktop layout."""
-    xdotool("keydown", "Insert", "key", key, "keyup", "Insert")
 
 
 class Program:
@@ -64,7 +61,7 @@ class Program:
     def close_box_with_escape(self):
         """Esc closes the box. Xvfb has no window manager to give the focus back to the window, so
         the test gives it, as a desktop's window manager does."""
-        xdotool("key", "Escape")
+        press("Escape")
         deadline = time.monotonic() + 10
         while len(self.windows(" LUMIVAR$")) > 0:
             if time.monotonic() > deadline:
@@ -151,7 +148,7 @@ def run(program_path, folder, checks):
             print(f"  ({failure})")
         window = orca.settle(since)
         print(f"Orca started later: {window!r}")
-        said = step(orca, "F1 after Orca started later", lambda: xdotool("key", "F1"),
+        said = step(orca, "F1 after Orca started later", lambda: press("F1"),
                     until=lambda s: heard(s, "True"))
         # Orca 43 presents the focused text box; newer ones the window's title only.
         checks.check("later-orca",
@@ -170,33 +167,37 @@ def run(program_path, folder, checks):
         checks.check("hint", heard(opening, HINT), f"the key hint was not spoken: {opening!r}")
 
         type_expression("AB")
-        true = step(orca, "AB, F1", lambda: xdotool("key", "F1"),
+        true = step(orca, "AB, F1", lambda: press("F1"),
                     until=lambda s: heard(s, "True"))
         type_expression("AB'")
-        false = step(orca, "AB', F1", lambda: xdotool("key", "F1"),
+        false = step(orca, "AB', F1", lambda: press("F1"),
                      until=lambda s: heard(s, "False"))
         checks.check("true-false", heard(true, "True") and heard(false, "False"),
                      f"F1 said {true!r} and {false!r}")
 
-        # Flat review, line by line from the top of the window to its bottom.
-        review = step(orca, "flat review on", lambda: xdotool("key", "KP_Subtract"))
-        review += step(orca, "flat review, top line", lambda: with_orca_key("KP_Home"))
-        for number in range(2, 7):
-            review += step(orca, f"flat review, line {number}",
-                           lambda: xdotool("key", "KP_Page_Up"))
-        step(orca, "flat review off", lambda: xdotool("key", "KP_Subtract"))
-        checks.check("flat-review",
-                     heard(review, "Result: False") and
-                     heard(review, "Substituted expression: 10"),
+        # Flat review, line by line from the top of the window down until both values are heard.
+        # How many lines the window makes is Orca's choice: Orca 51 puts the text box, whose
+        # middle lies between two input rows, on a line of its own.
+        def both_heard(said):
+            return heard(said, "Result: False") and heard(said, "Substituted expression: 10")
+
+        review = step(orca, "flat review on", lambda: press("KP_Subtract"))
+        review += step(orca, "flat review, top line", lambda: press("Insert", "KP_Home"))
+        for number in range(2, MAX_REVIEW_LINES + 1):
+            if both_heard(review):
+                break
+            review += step(orca, f"flat review, line {number}", lambda: press("KP_Page_Up"))
+        step(orca, "flat review off", lambda: press("KP_Subtract"))
+        checks.check("flat-review", both_heard(review),
                      f"flat review did not give the result and the substituted expression"
                      f" with their meaning: {review!r}")
-        focus = step(orca, "where am I", lambda: xdotool("key", "KP_Enter"),
+        focus = step(orca, "where am I", lambda: press("KP_Enter"),
                      until=lambda s: heard(s, "Expression"))
         checks.check("hint-again", heard(focus, HINT), f"where am I gave no key hint: {focus!r}")
 
         # The expression read whole when the focus comes back to it from the warning box.
         type_expression("A*B")
-        step(orca, "A*B, F1", lambda: xdotool("key", "F1"), until=lambda s: heard(s, "Syntax"))
+        step(orca, "A*B, F1", lambda: press("F1"), until=lambda s: heard(s, "Syntax"))
         back = step(orca, "warning box closed", lambda: program.close_box_with_escape(),
                     until=lambda s: heard(s, "Expression"))
         checks.check("whole-expression", heard(back, "A*B"),
