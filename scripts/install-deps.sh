@@ -29,8 +29,9 @@ test_packages=(
   clang libclang-rt-dev build-essential
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # real-window tests, screenshots and the window's start-up benchmark; reading the selection
-  xvfb xdotool x11-utils imagemagick libxdamage-dev xsel
+  # real-window tests, screenshots and the window's start-up benchmark; reading the selection;
+  # keys pressed through XTEST alone, for the screen reader test
+  xvfb xdotool x11-utils imagemagick libxdamage-dev xsel libxtst6
   # packaging: install checks, the Debian package build and its checks, licence notices, and
   # the face the window is drawn with, found as fontconfig finds it
   desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse fontconfig

@@ -4,10 +4,10 @@
 """Keys pressed on the X display as a person presses them: through XTEST, each key held down for
 a moment, and nothing else pressed with them.
 
-xdotool looks up the modifiers a key "needs" in the keymap's key types, and newer keyboard data
-(xkb-data 2.48) gives F1 and the keypad's minus a type that xdotool reads as needing Alt: it then
-sends Alt+F1, which Orca does not take for its own key. A press held for a few milliseconds also
-lets its release reach Orca before Orca has acted on the press, which a real keyboard never does.
+xdotool takes the modifiers of a key's first level from its key type, and newer keyboard data
+(xkb-data 2.48) gives F1 and the keypad's minus a type that names Alt for that level: xdotool
+then sends Alt+KP_Subtract, which Orca does not take for its flat review key. A press held for a few milliseconds also
+lets its release reach Orca before Orca has acted on the press, which a person's press seldom does.
 """
 
 import ctypes
