@@ -125,6 +125,20 @@ def step(orca, what, action, until=None, seconds=10):
     return said
 
 
+def held_step(orca, what, keys, acted):
+    """Like step(), with `keys` held down until Orca has said what `acted` accepts. Orca 51 keeps
+    its place in flat review only while each review key's release comes after Orca has acted on
+    its press; on a loaded machine Orca lags, a release that comes first makes it start the review
+    again at the focus, and every step reads the same line."""
+    since = orca.mark()
+
+    def hold():
+        if not press(*keys, held_until=lambda: acted(orca.spoken(since))):
+            print(f"  (Orca did not act on {what} while the keys were down)")
+
+    return step(orca, what, hold)
+
+
 def activate_accessibility_bus():
     """Starts the session's accessibility bus with its switch off, as a desktop has it before a
     screen reader is turned on."""
@@ -181,12 +195,15 @@ def run(program_path, folder, checks):
         def both_heard(said):
             return heard(said, "Result: False") and heard(said, "Substituted expression: 10")
 
-        review = step(orca, "flat review on", lambda: press("KP_Subtract"))
-        review += step(orca, "flat review, top line", lambda: press("Insert", "KP_Home"))
+        review = held_step(orca, "flat review on", ["KP_Subtract"],
+                           lambda s: any("flat review" in u.lower() for u in s))
+        # Newer Orcas say their own key, "insert", before the line.
+        review += held_step(orca, "flat review, top line", ["Insert", "KP_Home"],
+                            lambda s: any(u.strip() != "insert" for u in s))
         for number in range(2, MAX_REVIEW_LINES + 1):
             if both_heard(review):
                 break
-            review += step(orca, f"flat review, line {number}", lambda: press("KP_Page_Up"))
+            review += held_step(orca, f"flat review, line {number}", ["KP_Page_Up"], bool)
         step(orca, "flat review off", lambda: press("KP_Subtract"))
         checks.check("flat-review", both_heard(review),
                      f"flat review did not give the result and the substituted expression"
