@@ -6,8 +6,9 @@ a moment or until the answer comes, and nothing else pressed with them.
 
 xdotool takes the modifiers of a key's first level from its key type, and newer keyboard data
 (xkb-data 2.48) gives F1 and the keypad's minus a type that names Alt for that level: xdotool
-then sends Alt+KP_Subtract, which Orca does not take for its flat review key. A press held for a few milliseconds also
-lets its release reach Orca before Orca has acted on the press, which a person's press seldom does.
+then sends Alt+KP_Subtract, which Orca does not take for its flat review key. A press held for
+a few milliseconds also lets its release reach Orca before Orca has acted on the press, which a
+person's press seldom does.
 """
 
 import ctypes
