@@ -86,13 +86,30 @@ class Orca:
             f.write(SPEECHD_CONFIG)
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.folder, "data"),
                    GTK_A11Y="none", NO_AT_BRIDGE="1")
-        self.process = subprocess.Popen(
-            ["orca", "--debug-file", self.log_path, "--user-prefs", prefs],
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.folder, "orca.err"), "w"),
-            env=env)
-        # Orca greets the user once it is listening.
-        self.wait_for_speech(lambda said: said, "Orca's greeting", since=0,
-                             seconds=START_SECONDS)
+        for attempt in (1, 2):
+            self.process = subprocess.Popen(
+                ["orca", "--debug-file", self.log_path, "--user-prefs", prefs],
+                stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.folder, "orca.err"), "w"),
+                env=env)
+            try:
+                # Orca greets the user once it is listening.
+                self.wait_for_speech(lambda said: said, "Orca's greeting", since=0,
+                                     seconds=START_SECONDS)
+                return
+            except Failure:
+                if attempt == 2 or not self._gave_up_starting():
+                    raise
+
+    def _gave_up_starting(self):
+        """Whether Orca ended its own start as hung: Orca 43 does when starting takes it over 10 s
+        ("TIMEOUT: something has hung"), as it can on a loaded machine. Such a start is tried once
+        more."""
+        self.stop()
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return "TIMEOUT: something has hung" in f.read()
+        except FileNotFoundError:
+            return False
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:
