@@ -8,8 +8,8 @@
 # make bench-window: the window's figures (F1 on long texts, start-up) on a private X display
 # make package: build the Debian package (dpkg-buildpackage, from a copy of the sources)
 # make check-reproducible: build the package twice and compare (slow, a few minutes)
-# make check-fresh-root: install, upgrade, remove, purge the package in a new Debian 12 root
-#                        (slow, a few minutes; needs root)
+# make check-fresh-root: install, upgrade, remove, purge the package in a new root of this
+#                        machine's Debian release (slow, a few minutes; needs root)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan

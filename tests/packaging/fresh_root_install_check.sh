@@ -2,28 +2,40 @@
 # SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs, upgrades, removes and purges the package in a brand-new Debian 12 root, the way a
-# user's apt would, and opens the installed program's window there (install_cycle_in_root.sh
-# does the steps). The root is made with mmdebstrap from this machine's apt sources and cached
-# as a tarball in /tmp; each run unpacks a fresh copy, works in it inside private mount and
-# process namespaces, and removes it afterwards. Needs root.
+# Installs, upgrades, removes and purges the package in a brand-new root of this machine's own
+# Debian release (the one the package was built on and for), the way a user's apt would, and
+# opens the installed program's window there (install_cycle_in_root.sh does the steps). The root
+# is made with mmdebstrap from this machine's apt sources and cached as a tarball in /tmp; each
+# run unpacks a fresh copy, works in it inside private mount and process namespaces, and removes
+# it afterwards. Needs root.
 # Usage: fresh_root_install_check.sh DEB
 set -euo pipefail
 
 deb=$(realpath "$1")
 scripts=$(cd "$(dirname "$0")" && pwd)
-tarball=/tmp/lumivar-install-root-bookworm.tar
 ((EUID == 0)) || {
   echo "run as root: mmdebstrap, chroot and mount namespaces need it" >&2
   exit 2
 }
+# This machine's Debian mirrors where it names them (deb822 files), mmdebstrap's default
+# otherwise. The release is the suite they name first: unstable's os-release names the next
+# release's codename, and mmdebstrap sets a root up by the suite's name.
+sources=()
+for file in /etc/apt/sources.list.d/*.sources; do
+  [[ -f $file ]] && grep -q '^URIs:.*debian' "$file" && sources+=("$file")
+done
+suite=$(awk '/^Suites:/ {print $2; exit}' "${sources[@]}" /dev/null)
+[[ -n $suite ]] || suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+tarball=/tmp/lumivar-install-root-$suite.tar
 
 if [[ ! -s $tarball ]]; then
-  echo "making a fresh Debian 12 root (cached in $tarball)"
-  # This machine's mirror where it names one; mmdebstrap's default otherwise.
-  sources=(/etc/apt/sources.list.d/debian.sources)
-  [[ -f ${sources[0]} ]] || sources=()
-  if ! mmdebstrap --variant=apt --format=tar bookworm "$tarball.part" "${sources[@]}" \
+  echo "making a fresh Debian $suite root (cached in $tarball)"
+  # this machine's apt's leave to use a mirror older than its Release file's validity
+  aptopt=()
+  eval "$(apt-config shell valid_until Acquire::Check-Valid-Until)"
+  [[ ${valid_until:-} == false ]] && aptopt=(--aptopt='Acquire::Check-Valid-Until "false"')
+  if ! mmdebstrap --variant=apt --format=tar "${aptopt[@]}" "$suite" "$tarball.part" \
+    "${sources[@]}" \
     >/tmp/lumivar-mmdebstrap.log 2>&1; then
     tail -n 20 /tmp/lumivar-mmdebstrap.log >&2
     rm -f "$tarball.part"

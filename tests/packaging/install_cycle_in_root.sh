@@ -42,14 +42,18 @@ step "install the package with apt: it must pull in everything it needs"
 apt_get install --no-install-recommends "$checks/lumivar.deb"
 dpkg-query -W lumivar
 dpkg-query -L lumivar | grep -vx '/\.' | sort >"$checks/our-paths"
-# Every library the program and the Qt platform plugins it may open link to is there.
-plugins=(/usr/lib/*/qt6/plugins/platforms/libq{xcb,wayland-generic}.so)
-for plugin in "${plugins[@]}"; do
-  [[ -f "$plugin" ]] || {
-    echo "no platform plugin $plugin" >&2
+# Every library the program and the Qt platform plugins it may open link to is there. Qt's
+# Wayland plugin is libqwayland-generic.so up to Qt 6.10 and libqwayland.so from 6.11.
+shopt -s nullglob
+for pattern in 'libqxcb.so' 'libqwayland*.so'; do
+  found=(/usr/lib/*/qt6/plugins/platforms/$pattern)
+  ((${#found[@]} > 0)) || {
+    echo "no platform plugin $pattern" >&2
     exit 1
   }
+  plugins+=("${found[@]}")
 done
+shopt -u nullglob
 if ldd /usr/bin/lumivar "${plugins[@]}" | grep 'not found'; then
   echo "a library is missing" >&2
   exit 1
