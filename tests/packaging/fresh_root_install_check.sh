@@ -45,7 +45,7 @@ if [[ ! -s $tarball ]]; then
 fi
 
 work=$(mktemp -d /tmp/lumivar-install-root.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf --one-file-system "$work"' EXIT
 root=$work/root
 mkdir "$root"
 tar -C "$root" -xf "$tarball"
@@ -62,7 +62,18 @@ sed -i 's/^Version: .*/&+upgrade1/' "$work/upgrade/DEBIAN/control"
 dpkg-deb --root-owner-group --build "$work/upgrade" "$root$checks/lumivar-upgrade.deb" >/dev/null
 
 # Private /tmp, /dev/shm and process tree: everything started in the root ends with it.
-unshare --mount --pid --fork --mount-proc="$root/proc" bash -c '
+# unshare makes / private in the new namespace, which it cannot where / is no mount point (in a
+# chroot). There the mounts below stay private only if none around them is shared.
+propagation=()
+if ! mountpoint -q /; then
+  if grep -q ' shared:' /proc/self/mountinfo; then
+    echo "in a chroot whose mounts are shared, the root's mounts would reach the host: run it" \
+      "outside the chroot" >&2
+    exit 2
+  fi
+  propagation=(--propagation unchanged)
+fi
+unshare --mount "${propagation[@]}" --pid --fork --mount-proc="$root/proc" bash -c '
   root=$1 checks=$2
   mount --rbind /dev "$root/dev" && mount -t tmpfs tmpfs "$root/tmp" &&
     mount -t tmpfs tmpfs "$root/dev/shm" && mount -t sysfs sysfs "$root/sys" &&
