@@ -106,13 +106,34 @@ echo "none of the $(wc -l <"$checks/our-paths") paths of the package is left"
 
 step "remove the X server and every package the install pulled in"
 apt_get purge --autoremove xvfb xdotool dbus-daemon
-installed_packages >"$checks/packages-after"
+# apt keeps an automatically installed package that a package of the root recommends, and what it
+# depends on (unstable's libc6 recommends libidn2-0, which its minimal root lacks): apt's choice
+# for the root's own packages, so long as apt finds nothing more to remove.
+mapfile -t kept < <(comm -13 <(awk '{print $2}' "$checks/packages-before") \
+  <(installed_packages | awk '{print $2}'))
+for package in "${kept[@]}"; do
+  [[ $(apt-mark showauto "$package") == "$package" ]] || {
+    echo "$package is left installed, and not as a dependency" >&2
+    exit 1
+  }
+done
+if apt-get -s autoremove | grep '^Remv'; then
+  echo "apt would still remove these" >&2
+  exit 1
+fi
+((${#kept[@]} == 0)) || echo "kept by apt for the root's own packages: ${kept[*]}"
+installed_packages | awk 'NR == FNR {kept[$1]; next} !($2 in kept)' \
+  <(printf '%s\n' "${kept[@]}") - >"$checks/packages-after"
+# the kept packages' paths are left out on both sides
+:>"$checks/kept-paths"
+((${#kept[@]} == 0)) || dpkg-query -L "${kept[@]}" >"$checks/kept-paths"
+without_kept() { grep -vxF -f "$checks/kept-paths" "$1" || true; }
 snapshot >"$checks/files-after"
 if ! diff "$checks/packages-before" "$checks/packages-after"; then
   echo "the installed packages differ from before" >&2
   exit 1
 fi
-if ! diff "$checks/files-before" "$checks/files-after"; then
+if ! diff <(without_kept "$checks/files-before") <(without_kept "$checks/files-after"); then
   echo "files differ from the root before the install" >&2
   exit 1
 fi
