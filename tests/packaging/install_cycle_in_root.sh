@@ -138,4 +138,4 @@ if ! diff <(without_kept "$checks/files-before") <(without_kept "$checks/files-a
   exit 1
 fi
 echo "the root holds the same $(wc -l <"$checks/packages-after") packages and" \
-  "$(wc -l <"$checks/files-after") files as before"
+  "$(without_kept "$checks/files-after" | wc -l) files as before"
