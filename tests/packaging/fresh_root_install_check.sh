@@ -61,22 +61,20 @@ dpkg-deb --raw-extract "$deb" "$work/upgrade"
 sed -i 's/^Version: .*/&+upgrade1/' "$work/upgrade/DEBIAN/control"
 dpkg-deb --root-owner-group --build "$work/upgrade" "$root$checks/lumivar-upgrade.deb" >/dev/null
 
-# Private /tmp, /dev/shm and process tree: everything started in the root ends with it.
-# unshare makes / private in the new namespace, which it cannot where / is no mount point (in a
-# chroot). There the mounts below stay private only if none around them is shared.
-propagation=()
-if ! mountpoint -q /; then
-  if grep -q ' shared:' /proc/self/mountinfo; then
-    echo "in a chroot whose mounts are shared, the root's mounts would reach the host: run it" \
-      "outside the chroot" >&2
-    exit 2
-  fi
-  propagation=(--propagation unchanged)
-fi
-unshare --mount "${propagation[@]}" --pid --fork --mount-proc="$root/proc" bash -c '
+# Private /tmp, /dev/shm and process tree: everything started in the root ends with it. Nothing
+# mounted there may reach the host's mounts. unshare's own way fails in a chroot, whose root is no
+# mount point, so the mounts are made private inside; there /tmp must be a mount of its own.
+unshare --mount --propagation unchanged --pid --fork bash -c '
   root=$1 checks=$2
-  mount --rbind /dev "$root/dev" && mount -t tmpfs tmpfs "$root/tmp" &&
-    mount -t tmpfs tmpfs "$root/dev/shm" && mount -t sysfs sysfs "$root/sys" &&
+  if ! mount --make-rprivate / 2>/dev/null; then
+    if ! mountpoint -q /tmp || ! mount --make-rprivate /tmp; then
+      echo "cannot keep the mounts private" >&2
+      exit 1
+    fi
+  fi
+  mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
+    mount -t tmpfs tmpfs "$root/tmp" && mount -t tmpfs tmpfs "$root/dev/shm" &&
+    mount -t sysfs sysfs "$root/sys" &&
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 \
       bash "$checks/packaging/install_cycle_in_root.sh" "$checks"' bash "$root" "$checks"
 echo "fresh root: install, upgrade, remove and purge passed"
