@@ -216,7 +216,7 @@ bool frmLumivar::CopyLabelSelection() {
 
 void frmLumivar::showEvent(QShowEvent* event) {
   // Before the window is mapped, where window managers read its hints.
-  if (!event->spontaneous()) OfferNoResizeOrMaximise(*windowHandle());
+  if (!event->spontaneous()) OfferNoResizeOrMaximise(*windowHandle(), Minimise::Offered);
   QWidget::showEvent(event);
 }
 

@@ -29,7 +29,7 @@ class CentredMessageBox : public QMessageBox {
     if (event->spontaneous()) return;
     // Before the box is mapped, where window managers read its hints and place. A compositor
     // places a Wayland client's box itself, over its window.
-    OfferNoResizeOrMaximise(*windowHandle());
+    OfferNoResizeOrMaximise(*windowHandle(), Minimise::NotOffered);
     const QWidget* window = parentWidget()->window();
     // The box gets the frame its window has.
     const QMargins frame = window->windowHandle()->frameMargins();
@@ -51,8 +51,9 @@ void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u
                         kBoxFrame);
   box.setTextFormat(Qt::PlainText);  // the syntax text holds characters that look like markup
   // Modal for its window, which is its transient parent: window managers and compositors keep
-  // such a box above its window.
-  box.setWindowModality(Qt::WindowModal);
+  // such a box above its window. QMessageBox's own setter would turn the box into a sheet, which
+  // drops the frame: Wayland compositors then draw it with no title bar and no border.
+  box.QWidget::setWindowModality(Qt::WindowModal);
   box.exec();
 }
 

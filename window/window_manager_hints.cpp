@@ -32,9 +32,13 @@ constexpr std::uint32_t kMenu = 1U << 4;
 constexpr std::uint32_t kMinimiseButton = 1U << 5;
 
 // flags, functions, decorations, input mode, status
-constexpr std::array<std::uint32_t, 5> kFixedSizeHints = {
-    kGivesFunctions | kGivesDecorations, kMove | kMinimise | kClose,
-    kBorder | kTitle | kMenu | kMinimiseButton, 0, 0};
+std::array<std::uint32_t, 5> FixedSizeHints(Minimise minimise) {
+  if (minimise == Minimise::NotOffered) {
+    return {kGivesFunctions | kGivesDecorations, kMove | kClose, kBorder | kTitle | kMenu, 0, 0};
+  }
+  return {kGivesFunctions | kGivesDecorations, kMove | kMinimise | kClose,
+          kBorder | kTitle | kMenu | kMinimiseButton, 0, 0};
+}
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
   const xcb_intern_atom_cookie_t cookie =
@@ -46,15 +50,16 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
 
 }  // namespace
 
-void OfferNoResizeOrMaximise(const QWindow& window) {
+void OfferNoResizeOrMaximise(const QWindow& window, Minimise minimise) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   // Qt's offscreen platform answers as X11 too, without a connection.
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return;
   const xcb_atom_t motif_hints = InternAtom(connection, "_MOTIF_WM_HINTS");
   if (motif_hints == XCB_ATOM_NONE) return;
+  const std::array<std::uint32_t, 5> hints = FixedSizeHints(minimise);
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                      motif_hints, motif_hints, 32, kFixedSizeHints.size(), kFixedSizeHints.data());
+                      motif_hints, motif_hints, 32, hints.size(), hints.data());
 }
 
 }  // namespace lumivar

@@ -99,6 +99,24 @@ TEST_F(WindowTest, SyntaxErrorShowsOneWarningBoxAndEscClosesOnlyTheBox) {
   EXPECT_EQ(Focused(), "Text1");
 }
 
+// A sheet or a frameless box is drawn by Wayland compositors with no title bar and no border; a
+// box offering to minimise or maximise could leave the window blocked with no box in sight.
+TEST_F(WindowTest, BoxesAreFramedDialogsModalForTheWindowWithCloseOnly) {
+  for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F10}) {
+    SCOPED_TRACE(key == Qt::Key_F1 ? "warning box" : "information box");
+    Find<ExpressionBox>("Text1")->setText("A*B");
+    const SeenBox box = RunWithBox([&] { Press(key); });
+    ASSERT_EQ(box.count, 1);
+    EXPECT_EQ(box.flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(box.flags & Qt::FramelessWindowHint);
+    EXPECT_TRUE(box.flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(box.flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(box.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(box.modality, Qt::WindowModal);
+    EXPECT_TRUE(box.transient_for_window);
+  }
+}
+
 TEST_F(WindowTest, KeysGoToTheOpenBoxNotToTheWindow) {
   Type("A*B");
   const SeenBox box = RunWithBox([&] { Press(Qt::Key_F1); },

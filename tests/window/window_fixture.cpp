@@ -49,6 +49,9 @@ SeenBox WindowTest::RunWithBox(const std::function<void()>& action,
       seen.text = box->text();
       seen.icon = box->icon();
       seen.buttons = box->buttons().size();
+      seen.flags = box->windowFlags();
+      seen.modality = box->windowModality();
+      seen.transient_for_window = box->windowHandle()->transientParent() == window.windowHandle();
       while_open();
     }
     dismissed = box;

@@ -35,6 +35,9 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   qsizetype buttons = 0;
+  Qt::WindowFlags flags;
+  Qt::WindowModality modality = Qt::NonModal;
+  bool transient_for_window = false;  // what compositors keep it above and centre it on
 };
 
 // Shows the window, active, as it opens; drives it with key events through its platform window,
