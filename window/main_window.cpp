@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -61,7 +62,8 @@ void SetLabelText(SpokenLabel& label, const QString& text, const QString& spoken
 
 frmLumivar::frmLumivar(QWidget* parent)
     : QWidget(parent, kFrameButtons),
-      style_(std::make_unique<WindowStyle>()),
+      // On the application's style, the desktop's unless the user or a test chose another.
+      style_(std::make_unique<WindowStyle>(QStyleFactory::create(QApplication::style()->name()))),
       // The system beep is the alert where no sound server or sound theme answers.
       alert_sound_([] { QApplication::beep(); }) {
   SubstituteMissingLabelFace();

@@ -13,6 +13,8 @@ namespace lumivar {
 // the middle of its caption, so the controls placed near its top edge stay inside the border.
 class WindowStyle : public QProxyStyle {
  public:
+  using QProxyStyle::QProxyStyle;
+
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,

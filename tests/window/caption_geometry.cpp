@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,6 +22,57 @@ namespace {
 
 bool IsOptionButton(const QWidget& control) {
   return qobject_cast<const QRadioButton*>(&control) != nullptr;
+}
+
+// Where the control's drawing changes when its text colours do: the pixels of its text, unless
+// something else covers them.
+std::vector<QPoint> TextPixels(QWidget& control) {
+  const auto drawn_in = [&](const QColor& colour) {
+    QPalette palette = control.palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText,
+                                           QPalette::Text}) {
+      palette.setColor(role, colour);
+    }
+    control.setPalette(palette);
+    return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QPalette own = control.palette();
+  const bool had_own = control.testAttribute(Qt::WA_SetPalette);
+  const QImage black = drawn_in(Qt::black);
+  const QImage red = drawn_in(Qt::red);
+  control.setPalette(own);
+  if (!had_own) control.setAttribute(Qt::WA_SetPalette, false);
+  std::vector<QPoint> pixels;
+  for (int y = 0; y < black.height(); ++y) {
+    for (int x = 0; x < black.width(); ++x) {
+      if (black.pixel(x, y) != red.pixel(x, y)) pixels.emplace_back(x, y);
+    }
+  }
+  return pixels;
+}
+
+// The caption's text as Fusion and every other style draw it, with QPainter in the control's
+// font: the pixels of its ink at least half covered.
+std::vector<QPoint> InkOf(const QWidget& control) {
+  const QString caption = CaptionOf(control);
+  const QFontMetrics metrics = control.fontMetrics();
+  const QRect bounds = metrics.boundingRect(caption).adjusted(-2, -2, 2, 2);
+  QImage image(bounds.size() * control.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(control.devicePixelRatioF());
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setFont(control.font());
+    painter.setPen(Qt::black);
+    painter.drawText(-bounds.topLeft(), caption);
+  }
+  std::vector<QPoint> ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) >= 128) ink.emplace_back(x, y);
+    }
+  }
+  return ink;
 }
 
 }  // namespace
@@ -81,6 +134,38 @@ QRect CaptionArea(const QWidget& control) {
   }
   if (!control.rect().contains(room)) {
     return ::testing::AssertionFailure() << "the caption's room lies outside the control";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult CaptionDrawnInFull(QWidget& control) {
+  const std::vector<QPoint> ink = InkOf(control);
+  if (ink.empty()) return ::testing::AssertionFailure() << "the caption has no ink";
+  const std::vector<QPoint> drawn = TextPixels(control);
+  const QSize size = control.size() * control.devicePixelRatioF();
+  std::vector<bool> is_drawn(static_cast<std::size_t>(size.width() * size.height()));
+  for (const QPoint& pixel : drawn) {
+    is_drawn[static_cast<std::size_t>(pixel.y() * size.width() + pixel.x())] = true;
+  }
+  // The text may stand anywhere the style puts it: try each place that puts the first pixel of
+  // its ink on a drawn one, and keep the one where most of it is found.
+  std::size_t best = 0;
+  for (const QPoint& anchor : drawn) {
+    const QPoint offset = anchor - ink.front();
+    std::size_t found = 0;
+    for (const QPoint& pixel : ink) {
+      const QPoint at = pixel + offset;
+      if (at.x() >= 0 && at.y() >= 0 && at.x() < size.width() && at.y() < size.height() &&
+          is_drawn[static_cast<std::size_t>(at.y() * size.width() + at.x())]) {
+        ++found;
+      }
+    }
+    best = std::max(best, found);
+  }
+  if (best < ink.size()) {
+    return ::testing::AssertionFailure()
+           << '"' << CaptionOf(control).toStdString() << "\" shows " << best << " of the "
+           << ink.size() << " pixels of its text";
   }
   return ::testing::AssertionSuccess();
 }

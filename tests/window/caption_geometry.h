@@ -24,4 +24,9 @@ QRect CaptionArea(const QWidget& control);
 // The caption's ink fits the room the style gives it, and the room lies inside the control.
 ::testing::AssertionResult CaptionFits(const QWidget& control);
 
+// The caption is on screen in full: every pixel of its text, drawn alone in the control's font,
+// is found drawn in the text's colour somewhere in the control as it shows, children included,
+// so a caption clipped by its control or covered by another fails.
+::testing::AssertionResult CaptionDrawnInFull(QWidget& control);
+
 }  // namespace lumivar::testing
