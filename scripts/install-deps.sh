@@ -46,8 +46,10 @@ test_packages=(
   # sound tests: a recorder of the sound server's output and its events, and a settings tool
   pulseaudio-utils libglib2.0-bin
   # GNOME and KDE Plasma sessions for the tests: their compositors (mutter, kwin with its Breeze
-  # title bars) with Xwayland, and the GTK platform theme Qt loads under GNOME
+  # title bars) with Xwayland, the GTK platform theme Qt loads under GNOME, and the desktop portal
+  # with its GNOME backend that every GNOME login runs (Qt reads the title bar's buttons from it)
   mutter xwayland kwin-wayland kwin-style-breeze qt6-gtk-platformtheme
+  xdg-desktop-portal xdg-desktop-portal-gnome
   # their private mounts: unstable's minimal root has no mount any more
   mount
   # the screen reader test: GNOME's screen reader, Orca, speaking through speech-dispatcher and
@@ -55,8 +57,26 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
+# Plasma's widget style and platform theme, which a Plasma login gives every Qt program: tested
+# where the release builds them for Qt 6 (Plasma 6 on). Older releases build them for Qt 5 alone,
+# which the program's Qt cannot load.
+plasma_look_packages=(kde-style-breeze plasma-integration)
+
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
+}
+
+built_for_qt6() { apt-cache depends "$1" 2>/dev/null | grep -q 'Depends: libqt6'; }
+
+# Adds the Plasma look's packages this release builds for Qt 6 and that are missing; the package
+# lists must be there to tell.
+add_plasma_look() {
+  local package
+  [[ $kind == test ]] || return 0
+  for package in "${plasma_look_packages[@]}"; do
+    [[ " ${missing[*]} " == *" $package "* ]] && continue
+    installed "$package" || ! built_for_qt6 "$package" || missing+=("$package")
+  done
 }
 
 # The sound tests start a private server of the kind the machine already runs, so that installing
@@ -80,6 +100,7 @@ missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
+add_plasma_look
 if ((${#missing[@]} == 0)); then
   exit 0
 fi
@@ -103,6 +124,7 @@ retry() {
   return 1
 }
 retry "${apt[@]}" update -q
+add_plasma_look  # a new root has had no package lists until now
 
 # What apt would do, before it does anything.
 simulate() { simulation=$(apt-get -s "${install[@]}" "${missing[@]}" 2>&1); }

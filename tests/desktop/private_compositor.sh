@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a command in a GNOME or KDE Plasma Wayland session of its own: a headless mutter or
-# kwin_wayland, each with its Xwayland, in the private session of private_session.sh (its own
+# kwin_wayland, each with its Xwayland (mutter with the desktop portal a GNOME login runs), in the private session of private_session.sh (its own
 # session bus, XDG_RUNTIME_DIR and configuration directory), with the desktop's own session
 # variables set, as a launcher on that desktop starts programs. Nothing else is set: no Qt
 # variable, so Qt chooses its platform and platform theme as it does there.
@@ -53,9 +53,29 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
       timeout 900 "$scratch/kwin_wayland" --virtual --width 1024 --height 768 --socket "$socket" \
       --xwayland --no-lockscreen --no-global-shortcuts >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
     # The session's variables for its programs only: kwin 6 started with KDE_FULL_SESSION and
-    # KDE_SESSION_VERSION, and no Plasma installed, crashes at once.
+    # KDE_SESSION_VERSION, and no Plasma installed, crashes at once. The version is Plasma's, as
+    # its login sets it: Qt loads Plasma's platform theme (plasma-integration), and with it the
+    # Breeze style, for the Plasma it was built for.
+    local plasma_version
+    plasma_version=$(dpkg-query -W -f='${Version}' kwin-wayland | sed 's/^[0-9]*://; s/\..*//')
     export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE DESKTOP_SESSION=plasmawayland \
-      KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+      KDE_FULL_SESSION=true KDE_SESSION_VERSION=${plasma_version:-5}
+  }
+
+  on_session_bus() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+      --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true
+  }
+
+  # Every GNOME login runs the desktop portal, and Qt reads GNOME's settings from it (the buttons
+  # its title bars offer among them); its GNOME backend starts on the bus when it asks for it.
+  start_portal() {
+    /usr/libexec/xdg-desktop-portal >"$scratch/portal.log" 2>&1 &
+    if ! wait_for_program $! 30 on_session_bus org.freedesktop.portal.Desktop; then
+      echo "private_compositor: the desktop portal did not start; its last words:" >&2
+      cat "$scratch/portal.log" >&2
+      exit 1
+    fi
   }
 
   x_display() {
@@ -80,6 +100,7 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   auth=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
   [[ -f ${auth[0]} ]] && export XAUTHORITY=${auth[0]}
   export WAYLAND_DISPLAY=$socket DISPLAY XDG_SESSION_TYPE=wayland
+  [[ $desktop == gnome ]] && start_portal
   unset LUMIVAR_COMPOSITOR_SCRATCH LUMIVAR_PRIVATE_NAMESPACE
   status=0
   "$@" || status=$?
