@@ -23,6 +23,9 @@ class ManagedWindow:
     frame: tuple  # x, y, width, height on the screen, title bar included
     client: tuple  # the same for the program's own area
     maximizable: bool
+    minimizable: bool
+    closeable: bool
+    decorated: bool  # a title bar and border drawn around the program's own area
 
     def frame_centre(self):
         return centre(self.frame)
@@ -47,6 +50,7 @@ def x11_windows(pid):
 
         clients = root.get_full_property(atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
         maximise = {atom("_NET_WM_ACTION_MAXIMIZE_HORZ"), atom("_NET_WM_ACTION_MAXIMIZE_VERT")}
+        minimise, close = atom("_NET_WM_ACTION_MINIMIZE"), atom("_NET_WM_ACTION_CLOSE")
         found = []
         for window_id in clients.value if clients else []:
             window = screen.create_resource_object("window", window_id)
@@ -62,12 +66,16 @@ def x11_windows(pid):
             geometry = window.get_geometry()
             origin = window.translate_coords(root, 0, 0)
             x, y = -origin.x, -origin.y
+            allowed = set(actions.value) if actions else set()
             found.append(ManagedWindow(
                 title=name.value.decode() if name else "",
                 frame=(x - left, y - top, geometry.width + left + right,
                        geometry.height + top + bottom),
                 client=(x, y, geometry.width, geometry.height),
-                maximizable=bool(actions and maximise & set(actions.value))))
+                maximizable=bool(maximise & allowed),
+                minimizable=minimise in allowed,
+                closeable=close in allowed,
+                decorated=top > 0))
         return found
     finally:
         screen.close()
@@ -81,7 +89,8 @@ for (const w of windows) {
   const f = w.frameGeometry, c = w.clientGeometry || f;  // kwin 5 scripts see frames only
   print("%(marker)s " + JSON.stringify({title: w.caption, frame: [f.x, f.y, f.width, f.height],
                                        client: [c.x, c.y, c.width, c.height],
-                                       maximizable: w.maximizable}));
+                                       maximizable: w.maximizable, minimizable: w.minimizable,
+                                       closeable: w.closeable, decorated: !w.noBorder}));
 }
 print("%(marker)s end");
 """
