@@ -6,7 +6,10 @@
 #include <qdrawutil.h>
 
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <optional>
 
 namespace lumivar {
 
@@ -26,7 +29,73 @@ const QStyleOptionGroupBox* CaptionedFrame(QStyle::ComplexControl control,
   return frame;
 }
 
+// How wide an option's caption is drawn: its advance, or its ink where that reaches further.
+int CaptionWidth(const QStyleOptionButton& option) {
+  return std::max(option.fontMetrics.horizontalAdvance(option.text),
+                  option.fontMetrics.boundingRect(option.text).right() + 1);
+}
+
+// The option's indicator where the style's own leaves its caption too little room: as large as
+// the caption allows, never larger than the style's own (`natural`), centred on the option's
+// height.
+std::optional<QRect> ShrunkIndicator(const QStyleOptionButton& option, const QRect& natural) {
+  const int room = option.rect.width() - CaptionWidth(option) - kOptionLabelSpacing;
+  if (option.text.isEmpty() || room >= natural.right() + 1 - option.rect.left()) {
+    return std::nullopt;
+  }
+  const int side = std::max(room, 1);
+  const QSize size(side, side * natural.height() / std::max(natural.width(), 1));
+  return QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter, size, option.rect);
+}
+
 }  // namespace
+
+std::optional<QRect> WindowStyle::ShrunkIndicator(const QStyleOptionButton& option,
+                                                  const QWidget* widget) const {
+  return lumivar::ShrunkIndicator(
+      option, QProxyStyle::subElementRect(SE_RadioButtonIndicator, &option, widget));
+}
+
+QRect WindowStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                  const QWidget* widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  if (button && (element == SE_RadioButtonIndicator || element == SE_RadioButtonContents)) {
+    if (const auto indicator = ShrunkIndicator(*button, widget)) {
+      if (element == SE_RadioButtonIndicator) return *indicator;
+      QRect contents = button->rect;
+      contents.setLeft(indicator->right() + 1 + kOptionLabelSpacing);
+      return visualRect(button->direction, button->rect, contents);
+    }
+  }
+  return QProxyStyle::subElementRect(element, option, widget);
+}
+
+void WindowStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  const auto indicator =
+      element == CE_RadioButton && button ? ShrunkIndicator(*button, widget) : std::nullopt;
+  if (!indicator) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  // Styles lay out and draw their own indicator at their own size, whatever room it leaves the
+  // caption: draw it scaled down into the room, and the caption beside it, each as the style
+  // draws it.
+  const QRect natural = QProxyStyle::subElementRect(SE_RadioButtonIndicator, option, widget);
+  QStyleOptionButton part(*button);
+  part.rect = natural;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->translate(indicator->topLeft());
+  painter->scale(qreal(indicator->width()) / natural.width(),
+                 qreal(indicator->height()) / natural.height());
+  painter->translate(-natural.topLeft());
+  QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &part, painter, widget);
+  painter->restore();
+  part.rect = subElementRect(SE_RadioButtonContents, option, widget);
+  QProxyStyle::drawControl(CE_RadioButtonLabel, &part, painter, widget);
+}
 
 int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const {
@@ -38,7 +107,10 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
                                   SubControl sub_control, const QWidget* widget) const {
   const QRect rect = QProxyStyle::subControlRect(control, option, sub_control, widget);
   if (sub_control == SC_GroupBoxLabel && CaptionedFrame(control, option)) {
-    return rect.translated(kCaptionIndent, 0);
+    // At the top edge, no taller than its text: some styles (Breeze) set the caption lower,
+    // where the frame's first control covers it.
+    const int height = std::min(rect.height(), option->fontMetrics.height());
+    return QRect(rect.left() + kCaptionIndent, option->rect.top(), rect.width(), height);
   }
   return rect;
 }
@@ -60,6 +132,13 @@ void WindowStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     qDrawShadeRect(painter, group->rect.adjusted(0, caption.center().y(), 0, 0), group->palette,
                    true, 1, 0);
     painter->restore();
+    // The style draws the caption where it lays it out itself: moved to where it goes here.
+    const QRect own = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
+    painter->save();
+    painter->translate(caption.topLeft() - own.topLeft());
+    QProxyStyle::drawComplexControl(control, &parts, painter, widget);
+    painter->restore();
+    return;
   }
   QProxyStyle::drawComplexControl(control, &parts, painter, widget);
 }

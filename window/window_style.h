@@ -4,23 +4,37 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QStyleOptionButton>
+#include <optional>
 
 namespace lumivar {
 
 // The platform style with the changes the fixed layout needs: an option button leaves less room
-// between its indicator and its caption, so "1" fits a 25-pixel button; a flat frame draws no
-// border, so the input rows are invisible containers; a captioned frame draws its border through
-// the middle of its caption, so the controls placed near its top edge stay inside the border.
+// between its indicator and its caption, and where its caption would still not fit beside the
+// style's indicator (Breeze's is larger), draws the indicator smaller, so "1" fits a 25-pixel
+// button; a flat frame draws no border, so the input rows are invisible containers; a captioned
+// frame draws its caption at its top edge and its border through the caption's middle, so the
+// controls placed near its top edge stay inside the border and leave the caption uncovered.
 class WindowStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                        SubControl sub_control, const QWidget* widget = nullptr) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget = nullptr) const override;
+
+ private:
+  // Where an option button's indicator goes when the style's own leaves its caption too little
+  // room; nothing where it fits.
+  std::optional<QRect> ShrunkIndicator(const QStyleOptionButton& option,
+                                       const QWidget* widget) const;
 };
 
 }  // namespace lumivar

@@ -29,8 +29,8 @@ bool IsOptionButton(const QWidget& control) {
 std::vector<QPoint> TextPixels(QWidget& control) {
   const auto drawn_in = [&](const QColor& colour) {
     QPalette palette = control.palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText,
-                                           QPalette::Text}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
       palette.setColor(role, colour);
     }
     control.setPalette(palette);

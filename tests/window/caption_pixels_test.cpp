@@ -60,15 +60,15 @@ TEST_P(CaptionPixelsTest, EveryCaptionIsDrawnInFullAndUncovered) {
   EXPECT_EQ(checked, 17);  // the labels, the frames' captions, the options and the buttons
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    InstalledStyles, CaptionPixelsTest,
-    ::testing::Combine(::testing::ValuesIn(QStyleFactory::keys()),
-                       ::testing::Values(0.0, 8.0, 11.0, 14.0, 18.0)),
-    [](const auto& info) {
-      const double points = std::get<1>(info.param);
-      return std::get<0>(info.param).toStdString() + "_" +
-             (points > 0 ? std::to_string(int(points)) + "pt" : std::string("default"));
-    });
+INSTANTIATE_TEST_SUITE_P(InstalledStyles, CaptionPixelsTest,
+                         ::testing::Combine(::testing::ValuesIn(QStyleFactory::keys()),
+                                            ::testing::Values(0.0, 8.0, 11.0, 14.0, 18.0)),
+                         [](const auto& info) {
+                           const double points = std::get<1>(info.param);
+                           return std::get<0>(info.param).toStdString() + "_" +
+                                  (points > 0 ? std::to_string(int(points)) + "pt"
+                                              : std::string("default"));
+                         });
 
 }  // namespace
 }  // namespace lumivar::testing
