@@ -100,6 +100,10 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   auth=("$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
   [[ -f ${auth[0]} ]] && export XAUTHORITY=${auth[0]}
   export WAYLAND_DISPLAY=$socket DISPLAY XDG_SESSION_TYPE=wayland
+  # As a login does: services the bus starts on demand (the portal's backends among them) see
+  # the session's display and desktop.
+  dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XAUTHORITY XDG_SESSION_TYPE \
+    XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION KDE_SESSION_VERSION
   [[ $desktop == gnome ]] && start_portal
   unset LUMIVAR_COMPOSITOR_SCRATCH LUMIVAR_PRIVATE_NAMESPACE
   status=0

@@ -108,6 +108,7 @@ def check_title_bar_route(process):
         missing = [p for p in qt_plugins_installed(PLASMA_LOOK) if p not in plugins]
         if missing:
             raise Failure(f"under Plasma the program did not load {missing}")
+        print(f"Plasma's look: {sorted(p for p in plugins if p in PLASMA_LOOK) or 'not built for this Qt'}")
     platform = "xcb" if "libqxcb.so" in plugins else "wayland"
     if "libbradient.so" in plugins:
         raise Failure("Qt draws its own fallback title bar (bradient)")
@@ -143,16 +144,17 @@ def check_frame(window, minimise_offered):
 
 def wayland_window_geometries(messages):
     """Each titled Wayland window's last window geometry (width, height), as the program set it
-    in its Wayland messages: the part of its surface that is the window, title bar included."""
+    in its Wayland messages (objects written name@id, or name#id from libwayland 1.23 on): the
+    part of its surface that is the window, title bar included."""
     toplevel_of, title_of, geometries = {}, {}, {}
     with open(messages, encoding="utf-8", errors="replace") as log:
         for line in log:
-            if match := re.search(r"xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)",
+            if match := re.search(r"xdg_surface[@#](\d+)\.get_toplevel\(new id xdg_toplevel[@#](\d+)",
                                   line):
                 toplevel_of[match[1]] = match[2]
-            elif match := re.search(r"xdg_toplevel@(\d+)\.set_title\(\"(.*)\"\)", line):
+            elif match := re.search(r"xdg_toplevel[@#](\d+)\.set_title\(\"(.*)\"\)", line):
                 title_of[match[1]] = match[2]
-            elif match := re.search(r"xdg_surface@(\d+)\.set_window_geometry\("
+            elif match := re.search(r"xdg_surface[@#](\d+)\.set_window_geometry\("
                                     r"-?\d+, -?\d+, (\d+), (\d+)\)", line):
                 title = title_of.get(toplevel_of.get(match[1]))
                 if title is not None:
@@ -202,7 +204,7 @@ def check_warning_box(window, process, platform, messages):
                       f" frame or area ({main_window.frame_centre()},"
                       f" {main_window.client_centre()})")
     close_box(window, box)
-    print("warning box: framed with close only, centred over the window")
+    print("warning box: framed with close and no maximise, centred over the window")
 
 
 def close_box(window, box):
