@@ -50,10 +50,11 @@ def start_program(program):
 
 def kwin_picture(windows, output):
     """kwin's picture of the area around the windows."""
-    left = min(w.x for w in windows) - MARGIN
-    top = min(w.y for w in windows) - MARGIN
-    width = int(max(w.x + w.width for w in windows) + MARGIN - left)
-    height = int(max(w.y + w.height for w in windows) + MARGIN - top)
+    frames = [w.frame for w in windows]
+    left = min(x for x, _, _, _ in frames) - MARGIN
+    top = min(y for _, y, _, _ in frames) - MARGIN
+    width = int(max(x + w for x, _, w, _ in frames) + MARGIN - left)
+    height = int(max(y + h for _, y, _, h in frames) + MARGIN - top)
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     reader, writer = os.pipe()
     fds = Gio.UnixFDList.new()
