@@ -132,13 +132,10 @@ void WindowStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     qDrawShadeRect(painter, group->rect.adjusted(0, caption.center().y(), 0, 0), group->palette,
                    true, 1, 0);
     painter->restore();
-    // The style draws the caption where it lays it out itself: moved to where it goes here.
-    const QRect own = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
-    painter->save();
-    painter->translate(caption.topLeft() - own.topLeft());
-    QProxyStyle::drawComplexControl(control, &parts, painter, widget);
-    painter->restore();
-    return;
+    // Drawn here, where it goes: some styles (Breeze) draw it where they lay it out themselves.
+    parts.subControls &= ~SC_GroupBoxLabel;
+    drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                 group->palette, group->state & State_Enabled, group->text, QPalette::WindowText);
   }
   QProxyStyle::drawComplexControl(control, &parts, painter, widget);
 }
