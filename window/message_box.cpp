@@ -3,9 +3,11 @@
 
 #include "window/message_box.h"
 
+#include <QAbstractButton>
 #include <QShowEvent>
 #include <QWindow>
 
+#include "window/desktop_identity.h"
 #include "window/window_manager_hints.h"
 
 namespace lumivar {
@@ -50,6 +52,11 @@ void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u
   CentredMessageBox box(icon, QString::fromStdU16String(title), text, QMessageBox::Ok, parent,
                         kBoxFrame);
   box.setTextFormat(Qt::PlainText);  // the syntax text holds characters that look like markup
+  // GNOME's dialogs have no icons on their buttons; Qt's GNOME theme still asks for them, an old
+  // GTK setting that GTK itself has long ignored.
+  if (DesktopIsGnome()) {
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+  }
   // Modal for its window, which is its transient parent: window managers and compositors keep
   // such a box above its window. QMessageBox's own setter would turn the box into a sheet, which
   // drops the frame: Wayland compositors then draw it with no title bar and no border.

@@ -4,20 +4,13 @@
 #include "window/startup_environment.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QtGlobal>
+
+#include "window/desktop_identity.h"
 
 namespace lumivar {
 
 namespace {
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-bool DesktopIsGnome() {
-  // A list such as "ubuntu:GNOME" or "GNOME-Classic:GNOME".
-  const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':');
-  return desktops.contains("gnome");
-}
-#endif
 
 // mutter draws no title bars for Wayland clients. Before Qt 6.8, Qt then draws a fallback bar of
 // its own that looks like nothing else on GNOME and offers maximise; through Xwayland, mutter

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "tests/window/window_fixture.h"
@@ -115,6 +117,37 @@ TEST_F(WindowTest, BoxesAreFramedDialogsModalForTheWindowWithCloseOnly) {
     EXPECT_EQ(box.modality, Qt::WindowModal);
     EXPECT_TRUE(box.transient_for_window);
   }
+}
+
+// The application's style answering as Qt's GNOME and KDE themes do: dialog buttons with icons.
+class StyleWithButtonIcons : public QProxyStyle {
+ public:
+  StyleWithButtonIcons() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+TEST_F(WindowTest, BoxButtonsCarryIconsExceptOnGnome) {
+  const QString style = QApplication::style()->name();
+  const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+  QApplication::setStyle(new StyleWithButtonIcons);
+  const struct {
+    const char* desktop;
+    bool icons;
+  } cases[] = {{"GNOME", false}, {"ubuntu:GNOME", false}, {"KDE", true}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.desktop);
+    qputenv("XDG_CURRENT_DESKTOP", row.desktop);
+    Find<ExpressionBox>("Text1")->setText("A*B");
+    const SeenBox box = RunWithBox([&] { Press(Qt::Key_F1); });
+    ASSERT_EQ(box.count, 1);
+    EXPECT_EQ(box.button_icons, row.icons);
+  }
+  qputenv("XDG_CURRENT_DESKTOP", desktop);
+  QApplication::setStyle(QStyleFactory::create(style));
 }
 
 TEST_F(WindowTest, KeysGoToTheOpenBoxNotToTheWindow) {

@@ -3,9 +3,11 @@
 
 #include "tests/window/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace lumivar::testing {
 
@@ -52,6 +54,9 @@ SeenBox WindowTest::RunWithBox(const std::function<void()>& action,
       seen.flags = box->windowFlags();
       seen.modality = box->windowModality();
       seen.transient_for_window = box->windowHandle()->transientParent() == window.windowHandle();
+      const QList<QAbstractButton*> buttons = box->buttons();
+      seen.button_icons = std::any_of(buttons.begin(), buttons.end(),
+                                      [](const QAbstractButton* b) { return !b->icon().isNull(); });
       while_open();
     }
     dismissed = box;

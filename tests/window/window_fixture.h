@@ -38,6 +38,7 @@ struct SeenBox {
   Qt::WindowFlags flags;
   Qt::WindowModality modality = Qt::NonModal;
   bool transient_for_window = false;  // what compositors keep it above and centre it on
+  bool button_icons = false;          // whether any of its buttons carries an icon
 };
 
 // Shows the window, active, as it opens; drives it with key events through its platform window,
