@@ -46,9 +46,10 @@ test_packages=(
   # sound tests: a recorder of the sound server's output and its events, and a settings tool
   pulseaudio-utils libglib2.0-bin
   # GNOME and KDE Plasma sessions for the tests: their compositors (mutter, kwin with its Breeze
-  # title bars) with Xwayland, the GTK platform theme Qt loads under GNOME, and the desktop portal
-  # with its GNOME backend that every GNOME login runs (Qt reads the title bar's buttons from it)
-  mutter xwayland kwin-wayland kwin-style-breeze qt6-gtk-platformtheme
+  # title bars) with Xwayland, Plasma's icons (its boxes' icons are drawn from them), the GTK
+  # platform theme Qt loads under GNOME, and the desktop portal with its GNOME backend that every
+  # GNOME login runs (Qt reads the title bar's buttons from it)
+  mutter xwayland kwin-wayland kwin-style-breeze breeze-icon-theme qt6-gtk-platformtheme
   xdg-desktop-portal xdg-desktop-portal-gnome
   # their private mounts: unstable's minimal root has no mount any more
   mount
@@ -57,10 +58,11 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
-# Plasma's widget style and platform theme, which a Plasma login gives every Qt program: tested
-# where the release builds them for Qt 6 (Plasma 6 on). Older releases build them for Qt 5 alone,
-# which the program's Qt cannot load.
-plasma_look_packages=(kde-style-breeze plasma-integration)
+# Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and Qt's
+# SVG icon plugin, which draws its Breeze icons (Plasma depends on it where it is a package of its
+# own): tested where the release builds them for Qt 6 (Plasma 6 on). Older releases build the
+# first two for Qt 5 alone, which the program's Qt cannot load.
+plasma_look_packages=(kde-style-breeze plasma-integration qt6-svg-plugins)
 
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]

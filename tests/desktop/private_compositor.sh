@@ -11,6 +11,9 @@
 # in a mount and network namespace of its own: a private /tmp (the X sockets and lock files) and
 # private abstract sockets, and the host's displays are never touched.
 # Exports WAYLAND_DISPLAY, DISPLAY and LUMIVAR_COMPOSITOR_LOG (the compositor's messages).
+# With LUMIVAR_COMPOSITOR_ON_SCREEN=1 the compositor shows its output in a window on an Xvfb screen
+# of its own, whose display it exports as LUMIVAR_COMPOSITOR_SCREEN, so that a picture of that
+# screen is what a user of the desktop sees (tools/take_desktop_screenshot.py).
 # Usage: private_compositor.sh gnome|plasma COMMAND [ARG...]
 set -euo pipefail
 
@@ -37,21 +40,39 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   socket=wayland-lumivar
   export LUMIVAR_COMPOSITOR_LOG="$scratch/compositor.log"
 
+  # The screen the compositor shows its output on, if asked for; its display number is far from
+  # the first free one, which the compositor's Xwayland takes.
+  screen_display=:99
+  start_screen() {
+    timeout 900 Xvfb "$screen_display" -screen 0 1024x768x24 -nolisten tcp \
+      >"$scratch/screen.log" 2>&1 &
+    if ! wait_for_program $! 30 test -S "/tmp/.X11-unix/X${screen_display#:}"; then
+      echo "private_compositor: no screen for the compositor; its last words:" >&2
+      cat "$scratch/screen.log" >&2
+      exit 1
+    fi
+    export LUMIVAR_COMPOSITOR_SCREEN=$screen_display
+  }
+
   start_mutter() {
     export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome DESKTOP_SESSION=gnome
+    local output=(--headless --virtual-monitor 1024x768)
+    [[ -n ${LUMIVAR_COMPOSITOR_SCREEN:-} ]] && output=(--nested)
     # The outer timeout bounds the compositor's life even if this script is killed outright.
-    timeout 900 mutter --headless --wayland --virtual-monitor 1024x768 \
-      --wayland-display="$socket" >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
+    DISPLAY=${LUMIVAR_COMPOSITOR_SCREEN:-} MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+      timeout 900 mutter "${output[@]}" --wayland --wayland-display="$socket" \
+      >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
   }
 
   start_kwin() {
     # kwin_wayland carries a file capability, which a sandbox's root may not be granted; a copy
-    # carries none. Its scripting interface prints to its log; its screenshot interface answers
-    # any client (tools/take_desktop_screenshots.sh).
+    # carries none. Its scripting interface prints to its log.
     cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting=true" \
-      timeout 900 "$scratch/kwin_wayland" --virtual --width 1024 --height 768 --socket "$socket" \
-      --xwayland --no-lockscreen --no-global-shortcuts >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
+    local output=(--virtual)
+    [[ -n ${LUMIVAR_COMPOSITOR_SCREEN:-} ]] && output=(--x11-display "$LUMIVAR_COMPOSITOR_SCREEN")
+    QT_LOGGING_RULES="kwin_scripting=true" timeout 900 "$scratch/kwin_wayland" "${output[@]}" \
+      --width 1024 --height 768 --socket "$socket" --xwayland --no-lockscreen \
+      --no-global-shortcuts >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &
     # The session's variables for its programs only: kwin 6 started with KDE_FULL_SESSION and
     # KDE_SESSION_VERSION, and no Plasma installed, crashes at once. The version is Plasma's, as
     # its login sets it: Qt loads Plasma's platform theme (plasma-integration), and with it the
@@ -79,10 +100,15 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   }
 
   x_display() {
-    local sockets=(/tmp/.X11-unix/X*)
-    [[ -S ${sockets[0]} ]] && echo ":${sockets[0]#/tmp/.X11-unix/X}"
+    local socket
+    for socket in /tmp/.X11-unix/X*; do
+      [[ -S $socket && :${socket#/tmp/.X11-unix/X} != "$screen_display" ]] &&
+        echo ":${socket#/tmp/.X11-unix/X}" && return
+    done
+    return 1
   }
 
+  [[ ${LUMIVAR_COMPOSITOR_ON_SCREEN:-} == 1 ]] && start_screen
   case $desktop in
     gnome) start_mutter ;;
     plasma) start_kwin ;;
