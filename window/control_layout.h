@@ -33,7 +33,9 @@ struct ControlRow {
   int height;
   ControlFont font;
   int tab_index;
-  const char* accessible_name;  // spoken by screen readers in place of a bare caption
+  // Spoken by screen readers in place of a bare caption; frames, which they see through, have
+  // none.
+  const char* accessible_name;
 };
 
 inline constexpr int kTwipsPerPixel = 15;

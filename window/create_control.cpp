@@ -3,12 +3,12 @@
 
 #include "window/create_control.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "window/control_fonts.h"
+#include "window/control_frame.h"
 #include "window/expression_box.h"
 #include "window/result_label.h"
 #include "window/spoken_label.h"
@@ -20,12 +20,12 @@ namespace {
 QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* container) {
   switch (kind) {
     case ControlKind::BorderlessFrame: {
-      auto* frame = new QGroupBox(container);
+      auto* frame = new ControlFrame(QString(), container);
       frame->setFlat(true);
       return frame;
     }
     case ControlKind::Frame:
-      return new QGroupBox(caption, container);
+      return new ControlFrame(caption, container);
     case ControlKind::Label:
       return new QLabel(caption, container);
     case ControlKind::SpokenLabel: {
@@ -55,7 +55,7 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
 QWidget* CreateControl(const ControlRow& row, QWidget* container) {
   QWidget* control = CreateOfKind(row.kind, QString::fromUtf8(row.caption), container);
   control->setObjectName(QString::fromUtf8(row.name));
-  control->setAccessibleName(QString::fromUtf8(row.accessible_name));
+  if (row.accessible_name) control->setAccessibleName(QString::fromUtf8(row.accessible_name));
   control->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),
                        TwipsToPixels(row.height));
   if (const auto font = OwnFont(row.font)) control->setFont(*font);

@@ -3,7 +3,6 @@
 
 #include "window/main_window.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -44,18 +43,15 @@ constexpr Qt::WindowFlags kFrameButtons = Qt::Window | Qt::CustomizeWindowHint |
 
 // What screen readers read for a value a label shows: the value with its meaning, the label's
 // name ("Result: True").
-QString WithMeaning(const QLabel& label, const QString& value) {
-  return value.isEmpty() ? value : label.accessibleName() + QStringLiteral(": ") + value;
+QString WithMeaning(const QString& name, const QString& value) {
+  return value.isEmpty() ? value : name + QStringLiteral(": ") + value;
 }
 
 // The two labels the window writes to, both copyable. Screen readers read `spoken` as the
-// label's text, and the bare text as its description.
+// label's text.
 void SetLabelText(SpokenLabel& label, const QString& text, const QString& spoken) {
   SetCopyableText(label, text);
   label.SetSpokenText(spoken);
-  label.setAccessibleDescription(text);
-  QAccessibleEvent changed(&label, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace
@@ -96,6 +92,7 @@ void frmLumivar::BuildControls() {
   text1_ = findChild<ExpressionBox*>("Text1");
   label5_ = findChild<SpokenLabel*>("Label5");
   label6_ = findChild<ResultLabel*>("Label6");
+  result_name_ = label6_->accessibleName();
   one_options_ = {findChild<QRadioButton*>("Option1"), findChild<QRadioButton*>("Option3"),
                   findChild<QRadioButton*>("Option5"), findChild<QRadioButton*>("Option7")};
   for (QRadioButton* one : one_options_) one->setChecked(true);
@@ -150,12 +147,16 @@ void frmLumivar::ApplyPendingExpression() {
 
 void frmLumivar::ShowSubstituted(const std::u16string& text) {
   const QString substituted = QString::fromStdU16String(text);
-  SetLabelText(*label5_, substituted, WithMeaning(*label5_, substituted));
+  SetLabelText(*label5_, substituted, WithMeaning(label5_->accessibleName(), substituted));
 }
 
 void frmLumivar::ShowResult(const std::u16string& text) {
   const QString result = QString::fromStdU16String(text);
-  SetLabelText(*label6_, result, WithMeaning(*label6_, result));
+  const QString spoken = WithMeaning(result_name_, result);
+  SetLabelText(*label6_, result, spoken);
+  // Screen readers announce a notification by its name, and add its text only where that
+  // differs: named by what it shows, a result is spoken once, by every reader's version.
+  label6_->setAccessibleName(result.isEmpty() ? result_name_ : spoken);
   if (!text.empty()) label6_->Announce();
 }
 

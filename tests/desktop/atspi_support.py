@@ -82,6 +82,12 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
+def result_value(label):
+    """The result the result strip shows, from what screen readers read in it ("Result: True"),
+    or "" while it shows none."""
+    return text_of(label).removeprefix("Result: ")
+
+
 def press_action(accessible):
     action = accessible.queryAction()
     if action.nActions < 1:
@@ -110,8 +116,7 @@ class Window:
         self.calculate_button = find_required(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate")
 
     def result_text(self):
-        # The name says what the label is ("Result"); the result itself is its description.
-        return self.result.description
+        return result_value(self.result)
 
     def calculate(self, text, expected):
         """Types the text, presses CALCULATE through its action and waits for the result."""

@@ -22,7 +22,7 @@ import pyatspi
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "desktop"))
 from atspi_support import (  # noqa: E402
     WAIT_SECONDS, Failure, dump, end_with_end_button, find, has_state, press_action, pump_until,
-    start_program, stop, text_of)
+    result_value, start_program, stop, text_of)
 
 KEYSYM_F1 = 0xFFBE
 
@@ -42,11 +42,6 @@ STEPS = [
 ]
 
 ANNOUNCING_EVENTS = ("object:state-changed:showing", "object:announcement")
-
-
-def result_text(result):
-    # The name says what it is ("Result"); the result itself is its description.
-    return result.description
 
 
 def announces(event, result):
@@ -91,11 +86,11 @@ def run_steps(app, events):
 
         events.clear()
         pyatspi.Registry.generateKeyboardEvent(KEYSYM_F1, None, pyatspi.KEY_SYM)
-        pump_until(lambda: result_text(result) == expected,
-                   f"{expected!r} after {kind} {argument!r} (the label reads {result_text(result)!r})")
+        pump_until(lambda: result_value(result) == expected,
+                   f"{expected!r} after {kind} {argument!r} (the label reads {result_value(result)!r})")
         pump_until(lambda: any(announces(event, result) for event in events),
                    f"the result label to announce {expected!r} (a shown notification or an"
-                   " announcement; a changed description alone is not spoken)")
+                   " announcement; a changed name alone is not spoken)")
         print(f"{kind} {argument!r}: {expected}")
 
 

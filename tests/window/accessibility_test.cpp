@@ -11,35 +11,43 @@ namespace {
 
 TEST_F(WindowTest, EveryControlHasANameThatStandsOnItsOwn) {
   const std::pair<const char*, const char*> names[] = {
-      {"Option1", "A = 1"},      {"Option2", "A = 0"},        {"Option3", "B = 1"},
-      {"Option4", "B = 0"},      {"Option5", "C = 1"},        {"Option6", "C = 0"},
-      {"Option7", "D = 1"},      {"Option8", "D = 0"},        {"Text1", "Expression"},
-      {"Label6", "Result"},      {"Frame1", "Input A"},       {"Frame4", "Input D"},
-      {"Command1", "Calculate"}, {"Command2", "End program"},
+      {"Option1", "A = 1"}, {"Option2", "A = 0"},      {"Option3", "B = 1"},
+      {"Option4", "B = 0"}, {"Option5", "C = 1"},      {"Option6", "C = 0"},
+      {"Option7", "D = 1"}, {"Option8", "D = 0"},      {"Text1", "Expression"},
+      {"Label6", "Result"}, {"Command1", "Calculate"}, {"Command2", "End program"},
   };
   for (const auto& [control, name] : names) {
     EXPECT_EQ(Find<QWidget>(control)->accessibleName(), name) << control;
   }
-  for (const QWidget* control : window.findChildren<QWidget*>()) {
+  for (QWidget* control : window.findChildren<QWidget*>()) {
     if (control->objectName().isEmpty()) continue;  // a part of a control, not one of ours
-    EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+    // Frames group for the eye only: screen readers pass over a container with nothing to say.
+    const bool frame = control->objectName().startsWith("Frame");
+    EXPECT_EQ(read->text(QAccessible::Name).isEmpty(), frame)
+        << control->objectName().toStdString();
+    if (frame) {
+      EXPECT_EQ(read->text(QAccessible::Description), "");
+    }
   }
 }
 
-// Screen readers read the result from the label's description, which follows every new result.
-// (Qt's offscreen platform has no accessibility backend, so the change event itself is not seen
+// A screen reader announces the result strip by its name, and adds its text and description
+// where they differ: the name carries each result with its meaning, and nothing else repeats it.
+// (Qt's offscreen platform has no accessibility backend, so the events themselves are not seen
 // here.)
-TEST_F(WindowTest, ResultLabelDescribesEachNewResult) {
-  auto* result = Find<QLabel>("Label6");
+TEST_F(WindowTest, ResultLabelIsNamedByEachNewResult) {
+  QAccessibleInterface* result = QAccessible::queryAccessibleInterface(Find<QLabel>("Label6"));
   Type("A");
   Press(Qt::Key_F1);
-  EXPECT_EQ(result->accessibleDescription(), "True");
+  EXPECT_EQ(result->text(QAccessible::Name), "Result: True");
   QTest::mouseClick(Find<QRadioButton>("Option2"), Qt::LeftButton);
   Press(Qt::Key_F1);
-  EXPECT_EQ(result->accessibleDescription(), "False");
+  EXPECT_EQ(result->text(QAccessible::Name), "Result: False");
+  EXPECT_EQ(result->text(QAccessible::Description), "");
   Type("*");
   RunWithBox([&] { Press(Qt::Key_F1); });
-  EXPECT_EQ(result->accessibleDescription(), "");
+  EXPECT_EQ(result->text(QAccessible::Name), "Result");
 }
 
 // What a screen reader reads as a label's text: its value with its meaning, over one run of

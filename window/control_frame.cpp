@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The LUMIVAR developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/control_frame.h"
+
+#include <QAccessibleWidget>
+
+namespace lumivar {
+
+namespace {
+
+// A grouping with no name, no description and no relations: what screen readers take for layout.
+class ControlFrameInterface : public QAccessibleWidget {
+ public:
+  explicit ControlFrameInterface(QWidget* frame)
+      : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text) const override { return {}; }
+};
+
+QAccessibleInterface* ControlFrameFactory(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String(ControlFrame::staticMetaObject.className())) return nullptr;
+  return new ControlFrameInterface(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
+ControlFrame::ControlFrame(const QString& caption, QWidget* container)
+    : QGroupBox(caption, container) {
+  static const bool installed = (QAccessible::installFactory(ControlFrameFactory), true);
+  Q_UNUSED(installed);
+}
+
+}  // namespace lumivar
