@@ -40,6 +40,12 @@ end_session() {
     fi
   fi
   wait 2>/dev/null || true
+  # The document portal, which the bus starts for Qt's portal requests, mounts a file system in
+  # the runtime directory that outlives it.
+  local mount_point
+  for mount_point in $(awk -v dir="$scratch/" 'index($2, dir) == 1 { print $2 }' /proc/self/mounts); do
+    fusermount3 -u -z "$mount_point" 2>/dev/null || umount -l "$mount_point" 2>/dev/null || true
+  done
   rm -rf "$scratch"
 }
 trap end_session EXIT
