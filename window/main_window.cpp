@@ -3,6 +3,7 @@
 
 #include "window/main_window.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -41,6 +42,19 @@ constexpr Qt::WindowFlags kFrameButtons = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// Screen readers take the window for a window (a frame), not the bare filler Qt makes of a plain
+// widget: Orca names a group of option buttons after the nearest filler or panel above them, and
+// spoke the window's title before every option.
+class WindowInterface : public QAccessibleWidget {
+ public:
+  explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+QAccessibleInterface* WindowFactory(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String(frmLumivar::staticMetaObject.className())) return nullptr;
+  return new WindowInterface(static_cast<QWidget*>(object));
+}
+
 // What screen readers read for a value a label shows: the value with its meaning, the label's
 // name ("Result: True").
 QString WithMeaning(const QString& name, const QString& value) {
@@ -62,6 +76,8 @@ frmLumivar::frmLumivar(QWidget* parent)
       style_(std::make_unique<WindowStyle>(QStyleFactory::create(QApplication::style()->name()))),
       // The system beep is the alert where no sound server or sound theme answers.
       alert_sound_([] { QApplication::beep(); }) {
+  static const bool accessible = (QAccessible::installFactory(WindowFactory), true);
+  Q_UNUSED(accessible);
   SubstituteMissingLabelFace();
   setObjectName("frmLumivar");
   setWindowTitle(kWindowTitle);

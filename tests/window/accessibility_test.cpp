@@ -19,6 +19,8 @@ TEST_F(WindowTest, EveryControlHasANameThatStandsOnItsOwn) {
   for (const auto& [control, name] : names) {
     EXPECT_EQ(Find<QWidget>(control)->accessibleName(), name) << control;
   }
+  // A window, not a filler: screen readers name a group of options after a filler above them.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
   for (QWidget* control : window.findChildren<QWidget*>()) {
     if (control->objectName().isEmpty()) continue;  // a part of a control, not one of ours
     const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
