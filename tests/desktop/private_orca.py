@@ -37,8 +37,12 @@ DefaultModule espeak-ng
 DefaultLanguage "en"
 """
 
+# One entry of the debug log: its first line and the indented lines that continue it, as a
+# text of several lines is logged.
+ENTRY = re.compile(r"^\S.*(?:\n {18}.*)*", re.M)
+CONTINUATION = re.compile(r"\n {18}")
 # "SPEECH OUTPUT: 'text'" with the voice after it, as "{...}" or "[{...}]".
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{'|$)")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\[?\{'.*)?\Z", re.S)
 
 
 class Failure(Exception):
@@ -68,6 +72,8 @@ class Orca:
     def __init__(self, folder):
         self.folder = folder
         self.log_path = os.path.join(folder, "orca-debug.log")
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(self.log_path)  # an earlier run's, in a folder kept
         self.process = None
 
     def start(self):
@@ -124,10 +130,12 @@ class Orca:
         """Everything Orca has said, one string per utterance, from utterance `since` on."""
         try:
             with open(self.log_path, errors="replace") as f:
-                lines = [m.group(1) for m in map(SPOKEN.search, f) if m]
+                log = f.read()
         except FileNotFoundError:
             return []
-        return lines[since:]
+        entries = (SPOKEN.search(entry.group()) for entry in ENTRY.finditer(log))
+        said = [CONTINUATION.sub("\n", found.group(1)) for found in entries if found]
+        return said[since:]
 
     def mark(self):
         """The number of utterances so far: pass it as `since` to hear only what follows."""

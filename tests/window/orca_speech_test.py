@@ -1,22 +1,21 @@
 # SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The program as a blind user meets it: the real Orca, headless on a private X desktop, with
-real keys (xdotool), and Orca's debug log as the record of what it says. Checks that:
+"""The program as a blind user meets it: the real Orca of the release, headless on a private X
+desktop, with real keys, and Orca's debug log as the record of everything it says.
 
-- an Orca started after the program hears it: the switch goes on, and F1's result is spoken;
-- the key hint is spoken when the window opens, and again with "where am I" in the text box;
-- F1 gives "True" and "False", spoken without moving the focus;
-- the result and the substituted expression can be read again in flat review, with their
-  meaning ("Result: False");
-- the expression is spoken whole ("A*B", not "A*") when the focus comes back to it.
-
-Every check runs, and every failure is reported at the end. `--skip NAME` leaves a check out.
-Usage: orca_speech_test.py PROGRAM [--skip NAME]...   (under tests/desktop/private_desktop.sh)
+Each step (an Orca started after the program, the window opening, typing, F1, Tab through the
+controls, flat review, where am I, the two boxes and their closing) is checked against a table of
+exactly what Orca says for it, utterance by utterance: nothing doubled, nothing missing, nothing
+else. Where Orca versions word a step differently, the step has a row per version; the row of the
+newest version not newer than the running Orca applies. Every step runs, and every failure is
+reported at the end.
+Usage: orca_speech_test.py PROGRAM [--keep FOLDER]   (under tests/desktop/private_desktop.sh)
 """
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -26,18 +25,121 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..
 from private_orca import Failure, Orca, orca_lock  # noqa: E402
 from x_keys import press  # noqa: E402
 
-HINT = "F1= Calculate, F10= Info, ESC= End"
+HINT = "F1= Calculate, F10= Info, ESC= End."
 MAIN_TITLE = "^ LUMIVAR v1\\.0$"
 END_BUTTON = ("276", "132")  # the middle of END, in the window's pixels
 MAX_REVIEW_LINES = 10  # the window has four input rows, the text box, its label and the buttons
-CHECKS = ("later-orca", "hint", "true-false", "flat-review", "hint-again", "whole-expression")
+TABS_ROUND_THE_WINDOW = 7  # the text box, the two buttons, one option per input, the text box
+INFO = """This program is a simple LUMIVAR.
+
+EXPRESSION ELEMENTS:
+A, B, C, D are inputs (variables)
+A', B', C', D' are inverses of A,B,C,D
++ is OR operand
+"(" and ")" are valid parenthesis characters
+
+EXAMPLE:
+A'+BC'D(A+C')+AB(C'+D') is a valid expression
+
+NOTE:
+Invalid expression characters cause a SYNTAX ERROR message."""
+# The window's title and kind, as each Orca says it when the window becomes active.
+WINDOW = {43: " LUMIVAR v1.0 frame.", 48: " LUMIVAR v1.0 frame"}
+# The text box as it gains the focus: its name, its text as spoken (Orca ends a text that ends in
+# a letter with a full stop), the key hint.
+TEXT_BOX = {text: ["Expression text.", spoken, HINT] for text, spoken in (("AB", "AB."),
+                                                                         ("AB'*", "AB'*"))}
+REVIEW_LINES = [
+    "A = selected A = 1 not selected A = 0", "AB'", "B = selected B = 1 not selected B = 0",
+    "Substituted expression: 10", "C = selected C = 1 not selected C = 0",
+    "D = selected D = 1 not selected D = 0 Calculate End program Result: False",
+]
+
+# What Orca says in each step, by the first Orca version that says it so. Utterances are compared
+# without trailing blanks (Orca 43 ends each key's name with one), which no one hears.
+SPEECH = {
+    "Orca started later": {
+        43: ["Screen reader on.", WINDOW[43], *TEXT_BOX["AB"]],
+        48: ["Screen reader on.", WINDOW[48], *TEXT_BOX["AB"]],
+    },
+    "F1, Orca started later": {
+        43: ["F1", "notification Result: True."],
+        48: ["F1", "notification", "Result: True"],
+    },
+    "the window opens": {
+        43: [WINDOW[43], "Expression text.", HINT],
+        48: [WINDOW[48], "Expression text.", HINT],
+    },
+    "typing AB'": {
+        43: ["left shift", "A", "left shift", "B", "apostrophe"],
+        48: ["left shift", "A", "left shift", "B", "'"],
+    },
+    "F1": {
+        43: ["F1", "notification Result: False."],
+        48: ["F1", "notification", "Result: False"],
+    },
+    "Tab round the window": {
+        43: ["tab", "Calculate push button.", "tab", "End program push button.",
+             *[s for row in "ABCD" for s in ("tab", f"{row} = 1.", "selected radio button")],
+             "tab", "Expression text.", "AB'", HINT],
+        48: ["tab", "Calculate button.", "tab", "End program button.",
+             *[s for row in "ABCD" for s in ("tab", f"{row} = 1 selected radio button.")],
+             "tab", "Expression text.", "AB'", HINT],
+    },
+    "flat review": {
+        43: ["dash", "Entering flat review.", "AB'", *REVIEW_LINES, "dash",
+             "Leaving flat review."],
+        48: ["Entering flat review.", "AB'", "insert", *REVIEW_LINES, "Leaving flat review."],
+    },
+    "where am I": {
+        43: ["return", "Expression text.", "AB'", HINT],
+        48: ["Expression text.", "AB'", HINT],
+    },
+    "typing *": {
+        43: ["left shift", "star"],
+        48: ["left shift", "*"],
+    },
+    "F1, the warning box": {
+        43: ["F1", "alert  LUMIVAR.", "Syntax error in the Boolean Expression !",
+             "OK push button."],
+        48: ["alert  LUMIVAR.", "Syntax error in the Boolean Expression !", "F1", "OK button."],
+    },
+    "the warning box closed with Return": {
+        43: ["return", WINDOW[43], *TEXT_BOX["AB'*"]],
+        48: ["return", WINDOW[48], *TEXT_BOX["AB'*"]],
+    },
+    "F10, the information box": {
+        43: ["F10", "alert LUMIVAR 1.0 - Boolean expression calculator.", INFO,
+             "OK push button."],
+        48: ["alert LUMIVAR 1.0 - Boolean expression calculator.", INFO, "F10", "OK button."],
+    },
+    "the information box closed with Esc": {
+        43: ["escape", WINDOW[43], *TEXT_BOX["AB'*"]],
+        48: ["escape", WINDOW[48], *TEXT_BOX["AB'*"]],
+    },
+}
+
+
+def orca_version():
+    """The running Orca's major version, from `orca --version` ("Orca 48.1")."""
+    printed = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.", printed)
+    if not found:
+        raise Failure(f"cannot tell Orca's version from {printed!r}")
+    return int(found.group(1))
+
+
+def expected_speech(step, version):
+    rows = SPEECH[step]
+    usable = [row for row in rows if row <= version] or [min(rows)]
+    return rows[max(usable)]
 
 
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
-def type_expression(text):
+def clear_and_type(text):
     """Replaces the text box's text, as a user does: select all, type."""
     press("Control_L", "a")
     xdotool("type", "--delay", "30", text)
@@ -58,14 +160,14 @@ class Program:
             time.sleep(0.05)
         xdotool("windowfocus", "--sync", self.window())
 
-    def close_box_with_escape(self):
-        """Esc closes the box. Xvfb has no window manager to give the focus back to the window, so
-        the test gives it, as a desktop's window manager does."""
-        press("Escape")
+    def close_box(self, key):
+        """The key closes the box. Xvfb has no window manager to give the focus back to the
+        window, so the test gives it, as a desktop's window manager does."""
+        press(key)
         deadline = time.monotonic() + 10
         while len(self.windows(" LUMIVAR$")) > 0:
             if time.monotonic() > deadline:
-                raise Failure("Esc did not close the box")
+                raise Failure(f"{key} did not close the box")
             time.sleep(0.05)
         xdotool("windowfocus", "--sync", self.window())
 
@@ -91,52 +193,57 @@ class Program:
                 raise Failure("the program did not end on END") from None
 
 
-class Checks:
-    def __init__(self, skipped):
-        self.skipped = skipped
+class Steps:
+    """Runs the steps with one Orca and compares what it says in each with its table."""
+
+    def __init__(self, orca, version):
+        self.orca = orca
+        self.version = version
         self.failures = []
 
-    def check(self, name, ok, message):
-        if name in self.skipped:
-            print(f"skipped: {name}")
-        elif ok:
-            print(f"ok: {name}")
+    def check(self, step, said):
+        said = [utterance.rstrip() for utterance in said]
+        expected = expected_speech(step, self.version)
+        if said == expected:
+            print(f"ok: {step}: {said!r}")
         else:
-            print(f"FAILED: {name}: {message}")
-            self.failures.append(name)
+            print(f"FAILED: {step}:\n  Orca {self.version} said {said!r}\n  expected  {expected!r}")
+            self.failures.append(step)
+
+    def run(self, step, *actions, until=None, seconds=10):
+        """Does each action in turn, letting Orca fall quiet after each, and checks all Orca said.
+        With `until`, waits first for Orca to say something it accepts."""
+        since = self.orca.mark()
+        for action in actions:
+            before = self.orca.mark()
+            action()
+            self.orca.settle(before)
+        if until is not None:
+            try:
+                self.orca.wait_for_speech(until, step, since, seconds)
+            except Failure as failure:
+                print(f"  ({failure})")
+        self.check(step, self.orca.settle(since))
+
+    def held(self, step, keys, acted):
+        """Holds `keys` down until Orca has said what `acted` accepts; returns what it said. Orca
+        51 keeps its place in flat review only while each review key's release comes after Orca
+        has acted on its press; on a loaded machine Orca lags, a release that comes first makes it
+        start the review again at the focus, and every step reads the same line."""
+        since = self.orca.mark()
+        if not press(*keys, held_until=lambda: acted(self.orca.spoken(since))):
+            print(f"  (Orca did not act on {step} while the keys were down)")
+        return self.orca.settle(since)
+
+    def quiet(self, action):
+        """Does an action whose speech is no step's, and lets Orca fall quiet."""
+        since = self.orca.mark()
+        action()
+        self.orca.settle(since)
 
 
 def heard(said, text):
     return any(text in utterance for utterance in said)
-
-
-def step(orca, what, action, until=None, seconds=10):
-    """Does `action`, waits for Orca to say something `until` accepts (or, without `until`, to
-    fall quiet), and returns all it said; prints it for the test's log."""
-    since = orca.mark()
-    action()
-    try:
-        if until is not None:
-            orca.wait_for_speech(until, what, since, seconds)
-    except Failure as failure:
-        print(f"  ({failure})")
-    said = orca.settle(since)
-    print(f"{what}: {said!r}")
-    return said
-
-
-def held_step(orca, what, keys, acted):
-    """Like step(), with `keys` held down until Orca has said what `acted` accepts. Orca 51 keeps
-    its place in flat review only while each review key's release comes after Orca has acted on
-    its press; on a loaded machine Orca lags, a release that comes first makes it start the review
-    again at the focus, and every step reads the same line."""
-    since = orca.mark()
-
-    def hold():
-        if not press(*keys, held_until=lambda: acted(orca.spoken(since))):
-            print(f"  (Orca did not act on {what} while the keys were down)")
-
-    return step(orca, what, hold)
 
 
 def activate_accessibility_bus():
@@ -147,99 +254,82 @@ def activate_accessibility_bus():
                    check=True, stdout=subprocess.DEVNULL)
 
 
-def run(program_path, folder, checks):
-    orca = Orca(folder)
-    try:
-        # An Orca started after the program: the program comes onto the bus without a restart.
-        activate_accessibility_bus()
-        program = Program(program_path, folder)
-        type_expression("AB")
-        since = orca.mark()
-        orca.start()
-        try:
-            orca.wait_for_speech(lambda s: heard(s, "Expression"), "the window", since)
-        except Failure as failure:
-            print(f"  ({failure})")
-        window = orca.settle(since)
-        print(f"Orca started later: {window!r}")
-        said = step(orca, "F1 after Orca started later", lambda: press("F1"),
-                    until=lambda s: heard(s, "True"))
-        # Orca 43 presents the focused text box; newer ones the window's title only.
-        checks.check("later-orca",
-                     (heard(window, "Expression") or heard(window, "LUMIVAR")) and
-                     heard(said, "True"),
-                     f"an Orca started after the program did not hear it: {window!r}, then"
-                     f" {said!r} for F1")
-        program.end()
+def flat_review(steps):
+    """Flat review, line by line from the top of the window down until both values are heard.
+    How many lines the window makes is Orca's choice: Orca 51 puts the text box, whose middle
+    lies between two input rows, on a line of its own."""
+    def both_heard(said):
+        return heard(said, "Result: False") and heard(said, "Substituted expression: 10")
 
-        # The window opens while Orca runs.
-        since = orca.mark()
-        program = Program(program_path, folder)
-        opening = orca.wait_for_speech(lambda s: heard(s, "Expression"), "the text box", since,
-                                       seconds=20) and orca.settle(since)
-        print(f"window opened: {opening!r}")
-        checks.check("hint", heard(opening, HINT), f"the key hint was not spoken: {opening!r}")
+    review = steps.held("flat review on", ["KP_Subtract"],
+                        lambda s: any("flat review" in u.lower() for u in s))
+    # Newer Orcas say their own key, "insert", before the line.
+    review += steps.held("the top line", ["Insert", "KP_Home"],
+                         lambda s: any(u.strip() != "insert" for u in s))
+    for _ in range(2, MAX_REVIEW_LINES + 1):
+        if both_heard(review):
+            break
+        review += steps.held("the next line", ["KP_Page_Up"], bool)
+    review += steps.held("flat review off", ["KP_Subtract"],
+                         lambda s: any("flat review" in u.lower() for u in s))
+    return review
 
-        type_expression("AB")
-        true = step(orca, "AB, F1", lambda: press("F1"),
-                    until=lambda s: heard(s, "True"))
-        type_expression("AB'")
-        false = step(orca, "AB', F1", lambda: press("F1"),
-                     until=lambda s: heard(s, "False"))
-        checks.check("true-false", heard(true, "True") and heard(false, "False"),
-                     f"F1 said {true!r} and {false!r}")
 
-        # Flat review, line by line from the top of the window down until both values are heard.
-        # How many lines the window makes is Orca's choice: Orca 51 puts the text box, whose
-        # middle lies between two input rows, on a line of its own.
-        def both_heard(said):
-            return heard(said, "Result: False") and heard(said, "Substituted expression: 10")
+def run(program_path, folder, steps):
+    orca = steps.orca
+    # An Orca started after the program: the program comes onto the bus without a restart.
+    activate_accessibility_bus()
+    program = Program(program_path, folder)
+    clear_and_type("AB")
+    steps.run("Orca started later", orca.start, until=lambda s: heard(s, HINT))
+    steps.run("F1, Orca started later", lambda: press("F1"))
+    steps.quiet(program.end)
 
-        review = held_step(orca, "flat review on", ["KP_Subtract"],
-                           lambda s: any("flat review" in u.lower() for u in s))
-        # Newer Orcas say their own key, "insert", before the line.
-        review += held_step(orca, "flat review, top line", ["Insert", "KP_Home"],
-                            lambda s: any(u.strip() != "insert" for u in s))
-        for number in range(2, MAX_REVIEW_LINES + 1):
-            if both_heard(review):
-                break
-            review += held_step(orca, f"flat review, line {number}", ["KP_Page_Up"], bool)
-        step(orca, "flat review off", lambda: press("KP_Subtract"))
-        checks.check("flat-review", both_heard(review),
-                     f"flat review did not give the result and the substituted expression"
-                     f" with their meaning: {review!r}")
-        focus = step(orca, "where am I", lambda: press("KP_Enter"),
-                     until=lambda s: heard(s, "Expression"))
-        checks.check("hint-again", heard(focus, HINT), f"where am I gave no key hint: {focus!r}")
+    # The window opens while Orca runs.
+    opened = []
+    steps.run("the window opens", lambda: opened.append(Program(program_path, folder)),
+              until=lambda s: heard(s, HINT), seconds=20)
+    program = opened[0]
+    steps.run("typing AB'", lambda: press("Shift_L", "a"), lambda: press("Shift_L", "b"),
+              lambda: press("apostrophe"))
+    steps.run("F1", lambda: press("F1"))
+    steps.run("Tab round the window", *[lambda: press("Tab")] * TABS_ROUND_THE_WINDOW)
+    since = orca.mark()
+    flat_review(steps)
+    steps.check("flat review", orca.spoken(since))
+    steps.run("where am I", lambda: press("KP_Enter"))
 
-        # The expression read whole when the focus comes back to it from the warning box.
-        type_expression("A*B")
-        step(orca, "A*B, F1", lambda: press("F1"), until=lambda s: heard(s, "Syntax"))
-        back = step(orca, "warning box closed", lambda: program.close_box_with_escape(),
-                    until=lambda s: heard(s, "Expression"))
-        checks.check("whole-expression", heard(back, "A*B"),
-                     f"the expression was not read whole: {back!r}")
-        program.end()
-    finally:
-        orca.stop()
+    # The boxes, and the text box read whole when the focus comes back to it.
+    steps.run("typing *", lambda: press("Shift_L", "asterisk"))
+    steps.run("F1, the warning box", lambda: press("F1"), until=lambda s: heard(s, "OK"))
+    steps.run("the warning box closed with Return", lambda: program.close_box("Return"))
+    steps.run("F10, the information box", lambda: press("F10"), until=lambda s: heard(s, "OK"))
+    steps.run("the information box closed with Esc", lambda: program.close_box("Escape"))
+    program.end()
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
-    parser.add_argument("--skip", action="append", default=[], choices=CHECKS)
+    parser.add_argument("--keep", metavar="FOLDER",
+                        help="keep Orca's debug log and the program's output in FOLDER")
     args = parser.parse_args()
-    checks = Checks(set(args.skip))
-    with tempfile.TemporaryDirectory() as folder, orca_lock():
+    with tempfile.TemporaryDirectory() as scratch, orca_lock():
+        folder = args.keep or scratch
+        os.makedirs(folder, exist_ok=True)
+        orca = Orca(folder)
+        steps = Steps(orca, orca_version())
         try:
-            run(os.path.realpath(args.program), folder, checks)
+            run(os.path.realpath(args.program), folder, steps)
         except Failure as failure:
             print(f"FAILED: {failure}")
             with open(os.path.join(folder, "orca.err")) as err:
                 sys.stdout.write(err.read()[-3000:])
             return 1
-    if checks.failures:
-        print(f"orca_speech: failed: {', '.join(checks.failures)}")
+        finally:
+            orca.stop()
+    if steps.failures:
+        print(f"orca_speech: failed: {', '.join(steps.failures)}")
         return 1
     return 0
 
