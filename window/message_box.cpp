@@ -4,6 +4,7 @@
 #include "window/message_box.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -52,6 +53,12 @@ void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u
   CentredMessageBox box(icon, QString::fromStdU16String(title), text, QMessageBox::Ok, parent,
                         kBoxFrame);
   box.setTextFormat(Qt::PlainText);  // the syntax text holds characters that look like markup
+  // Screen readers read a box's message from its labels that take no focus. Where the style lets
+  // the message be selected with the mouse (Qt 6.11), its label takes the focus by a click, and
+  // the box was announced by its title alone; it stays selectable without the focus.
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    if (label->text() == text) label->setFocusPolicy(Qt::NoFocus);
+  }
   // GNOME's dialogs have no icons on their buttons; Qt's GNOME theme still asks for them, an old
   // GTK setting that GTK itself has long ignored.
   if (DesktopIsGnome()) {
