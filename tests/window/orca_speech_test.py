@@ -44,11 +44,17 @@ A'+BC'D(A+C')+AB(C'+D') is a valid expression
 NOTE:
 Invalid expression characters cause a SYNTAX ERROR message."""
 # The window's title and kind, as each Orca says it when the window becomes active.
-WINDOW = {43: " LUMIVAR v1.0 frame.", 48: " LUMIVAR v1.0 frame"}
-# The text box as it gains the focus: its name, its text as spoken (Orca ends a text that ends in
-# a letter with a full stop), the key hint.
-TEXT_BOX = {text: ["Expression text.", spoken, HINT] for text, spoken in (("AB", "AB."),
-                                                                         ("AB'*", "AB'*"))}
+WINDOW = {43: " LUMIVAR v1.0 frame.", 48: " LUMIVAR v1.0 frame", 51: " LUMIVAR v1.0"}
+
+
+def text_box(version, text):
+    """The text box as it gains the focus: its name, its text, the key hint. Orcas before 51 end
+    a name, and a text that ends in a letter, with a full stop."""
+    if version >= 51:
+        return ["Expression text", text, HINT.rstrip(".")]
+    return ["Expression text.", text + "." if text[-1].isalpha() else text, HINT]
+
+
 REVIEW_LINES = [
     "A = selected A = 1 not selected A = 0", "AB'", "B = selected B = 1 not selected B = 0",
     "Substituted expression: 10", "C = selected C = 1 not selected C = 0",
@@ -59,8 +65,9 @@ REVIEW_LINES = [
 # without trailing blanks (Orca 43 ends each key's name with one), which no one hears.
 SPEECH = {
     "Orca started later": {
-        43: ["Screen reader on.", WINDOW[43], *TEXT_BOX["AB"]],
-        48: ["Screen reader on.", WINDOW[48], *TEXT_BOX["AB"]],
+        43: ["Screen reader on.", WINDOW[43], *text_box(43, "AB")],
+        48: ["Screen reader on.", WINDOW[48], *text_box(48, "AB")],
+        51: ["Screen reader on.", WINDOW[51], *text_box(51, "AB")],
     },
     "F1, Orca started later": {
         43: ["F1", "notification Result: True."],
@@ -69,6 +76,7 @@ SPEECH = {
     "the window opens": {
         43: [WINDOW[43], "Expression text.", HINT],
         48: [WINDOW[48], "Expression text.", HINT],
+        51: [WINDOW[51], "Expression text", HINT.rstrip(".")],
     },
     "typing AB'": {
         43: ["left shift", "A", "left shift", "B", "apostrophe"],
@@ -81,19 +89,26 @@ SPEECH = {
     "Tab round the window": {
         43: ["tab", "Calculate push button.", "tab", "End program push button.",
              *[s for row in "ABCD" for s in ("tab", f"{row} = 1.", "selected radio button")],
-             "tab", "Expression text.", "AB'", HINT],
+             "tab", *text_box(43, "AB'")],
         48: ["tab", "Calculate button.", "tab", "End program button.",
              *[s for row in "ABCD" for s in ("tab", f"{row} = 1 selected radio button.")],
-             "tab", "Expression text.", "AB'", HINT],
+             "tab", *text_box(48, "AB'")],
+        # Orca 51 adds the key that presses a button.
+        51: ["tab", "Calculate button", "Enter", "tab", "End program button", "Enter",
+             *[s for row in "ABCD" for s in ("tab", f"{row} = 1 selected radio button")],
+             "tab", *text_box(51, "AB'")],
     },
     "flat review": {
         43: ["dash", "Entering flat review.", "AB'", *REVIEW_LINES, "dash",
              "Leaving flat review."],
         48: ["Entering flat review.", "AB'", "insert", *REVIEW_LINES, "Leaving flat review."],
+        51: ["-", "Entering flat review.", "AB'", "insert", WINDOW[51], *REVIEW_LINES, "-",
+             "Leaving flat review."],
     },
     "where am I": {
-        43: ["return", "Expression text.", "AB'", HINT],
-        48: ["Expression text.", "AB'", HINT],
+        43: ["return", *text_box(43, "AB'")],
+        48: text_box(48, "AB'"),
+        51: ["enter", *text_box(51, "AB'")],
     },
     "typing *": {
         43: ["left shift", "star"],
@@ -103,19 +118,25 @@ SPEECH = {
         43: ["F1", "alert  LUMIVAR.", "Syntax error in the Boolean Expression !",
              "OK push button."],
         48: ["alert  LUMIVAR.", "Syntax error in the Boolean Expression !", "F1", "OK button."],
+        51: ["F1", "alert  LUMIVAR", "Syntax error in the Boolean Expression !", "OK button",
+             "Enter"],
     },
     "the warning box closed with Return": {
-        43: ["return", WINDOW[43], *TEXT_BOX["AB'*"]],
-        48: ["return", WINDOW[48], *TEXT_BOX["AB'*"]],
+        43: ["return", WINDOW[43], *text_box(43, "AB'*")],
+        48: ["return", WINDOW[48], *text_box(48, "AB'*")],
+        51: ["return", WINDOW[51], *text_box(51, "AB'*")],
     },
     "F10, the information box": {
         43: ["F10", "alert LUMIVAR 1.0 - Boolean expression calculator.", INFO,
              "OK push button."],
         48: ["alert LUMIVAR 1.0 - Boolean expression calculator.", INFO, "F10", "OK button."],
+        51: ["F10", "alert LUMIVAR 1.0 - Boolean expression calculator", INFO, "OK button",
+             "Enter"],
     },
     "the information box closed with Esc": {
-        43: ["escape", WINDOW[43], *TEXT_BOX["AB'*"]],
-        48: ["escape", WINDOW[48], *TEXT_BOX["AB'*"]],
+        43: ["escape", WINDOW[43], *text_box(43, "AB'*")],
+        48: ["escape", WINDOW[48], *text_box(48, "AB'*")],
+        51: ["escape", WINDOW[51], *text_box(51, "AB'*")],
     },
 }
 
@@ -281,14 +302,14 @@ def run(program_path, folder, steps):
     activate_accessibility_bus()
     program = Program(program_path, folder)
     clear_and_type("AB")
-    steps.run("Orca started later", orca.start, until=lambda s: heard(s, HINT))
+    steps.run("Orca started later", orca.start, until=lambda s: heard(s, HINT.rstrip(".")))
     steps.run("F1, Orca started later", lambda: press("F1"))
     steps.quiet(program.end)
 
     # The window opens while Orca runs.
     opened = []
     steps.run("the window opens", lambda: opened.append(Program(program_path, folder)),
-              until=lambda s: heard(s, HINT), seconds=20)
+              until=lambda s: heard(s, HINT.rstrip(".")), seconds=20)
     program = opened[0]
     steps.run("typing AB'", lambda: press("Shift_L", "a"), lambda: press("Shift_L", "b"),
               lambda: press("apostrophe"))
