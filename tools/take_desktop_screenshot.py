@@ -19,24 +19,19 @@ import sys
 import tempfile
 
 import pyatspi
-from gi.repository import Gio, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests",
                                 "desktop"))
 from atspi_support import (  # noqa: E402
     Window, end_with_end_button, find, find_required, press_action, pump_for, pump_until,
-    stop, type_text)
+    set_accessibility_switch, stop, type_text)
 import atspi_support  # noqa: E402
 
 MARGIN = 24
 
 
 def start_program(program):
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, 10000, None)
+    set_accessibility_switch(True)
     process = subprocess.Popen([program])
     atspi_support.running_program = process
     app = pump_until(lambda: next(

@@ -3,8 +3,14 @@
 
 #include "window/startup_environment.h"
 
-#include <QByteArray>
 #include <QtGlobal>
+
+// GLib's headers before Qt's others, whose keyword macros clash with them.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <gio/gio.h>
+#endif
+
+#include <QByteArray>
 
 #include "window/desktop_identity.h"
 
@@ -27,6 +33,38 @@ void PreferXwaylandUnderGnome() {
 #endif
 }
 
+// Qt 6.4 connects to the accessibility bus at start-up only where it finds the bus's address: on
+// X11 on the root window, elsewhere in AT_SPI_BUS_ADDRESS. Connected, it stays quiet until the
+// desktop's accessibility switch goes on, and the program then turns Qt's bridge on
+// (window/accessibility_switch.cpp); unconnected, as a Wayland client was, a screen reader started
+// later was not heard until the program was restarted. The address comes from the session bus, as
+// the desktop gives it to every program; a bus not yet running is left to start with the screen
+// reader.
+void ShowQtTheAccessibilityBus() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
+  if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+      qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) {
+    return;  // X11 gives Qt the address itself
+  }
+  // A session without a bus address gets none started here: GLib would launch one.
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+  GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (!session) return;
+  constexpr int kTimeoutMs = 1000;
+  GVariant* reply = g_dbus_connection_call_sync(
+      session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
+      G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, kTimeoutMs, nullptr, nullptr);
+  if (reply) {
+    const gchar* address = nullptr;
+    g_variant_get(reply, "(&s)", &address);
+    if (*address) qputenv("AT_SPI_BUS_ADDRESS", address);
+    g_variant_unref(reply);
+  }
+  g_object_unref(session);
+#endif
+}
+
 // Under GNOME, Qt loads its GTK platform theme, and GTK's own accessibility bridge then puts a
 // second, empty application of this name on the accessibility bus, listed before the real one.
 // Qt's own bridge is untouched by this variable.
@@ -36,6 +74,7 @@ void KeepGtkOffAccessibilityBus() { qputenv("NO_AT_BRIDGE", "1"); }
 
 void AdaptStartupEnvironment() {
   PreferXwaylandUnderGnome();
+  ShowQtTheAccessibilityBus();
   KeepGtkOffAccessibilityBus();
 }
 

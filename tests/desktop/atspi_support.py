@@ -12,7 +12,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 WAIT_SECONDS = 15
 
@@ -51,6 +51,15 @@ def pump_for(seconds):
         while context.iteration(False):
             pass
         time.sleep(0.02)
+
+
+def set_accessibility_switch(on):
+    """Turns the desktop's accessibility switch (IsEnabled of org.a11y.Status) on or off, as
+    starting or ending a screen reader does; starts the accessibility bus if it is not running."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", on))),
+                  None, Gio.DBusCallFlags.NONE, WAIT_SECONDS * 1000, None)
 
 
 def application_of(pid):

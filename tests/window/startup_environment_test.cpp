@@ -14,8 +14,9 @@
 namespace lumivar {
 namespace {
 
-constexpr std::array kVariables = {"XDG_CURRENT_DESKTOP", "WAYLAND_DISPLAY", "DISPLAY",
-                                   "QT_QPA_PLATFORM", "NO_AT_BRIDGE"};
+constexpr std::array kVariables = {
+    "XDG_CURRENT_DESKTOP", "WAYLAND_DISPLAY",         "DISPLAY", "QT_QPA_PLATFORM", "NO_AT_BRIDGE",
+    "AT_SPI_BUS_ADDRESS",  "DBUS_SESSION_BUS_ADDRESS"};
 
 // The test process's own values come back after each case.
 class SavedEnvironment {
@@ -76,6 +77,9 @@ TEST(StartupEnvironment, ChoosesXwaylandOnlyUnderGnomeBeforeQt68AndKeepsTheUsers
     Set("WAYLAND_DISPLAY", c.wayland_display);
     Set("DISPLAY", c.display);
     Set("QT_QPA_PLATFORM", c.platform);
+    // No session bus: nothing asked of one, and none launched.
+    Set("DBUS_SESSION_BUS_ADDRESS", nullptr);
+    Set("AT_SPI_BUS_ADDRESS", nullptr);
     AdaptStartupEnvironment();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     const char* expected = c.chosen_before_68;
@@ -88,6 +92,7 @@ TEST(StartupEnvironment, ChoosesXwaylandOnlyUnderGnomeBeforeQt68AndKeepsTheUsers
       EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
     }
     EXPECT_EQ(qgetenv("NO_AT_BRIDGE"), "1");
+    EXPECT_FALSE(qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS"));
   }
 }
 

@@ -9,7 +9,9 @@ box's editable-text interface and CALCULATE is pressed through its action, as a 
 tool does. Checks: each result reads "True" or "False"; a malformed expression brings up the
 warning box, whose OK closes it; END ends the program with status 0; the compositor's
 screenshot shows the window drawn; the program tells the compositor its desktop entry's name,
-also when started under another file name (Qt would otherwise name it after its file).
+also when started under another file name (Qt would otherwise name it after its file); and the
+program, started while the desktop's accessibility switch is off, comes onto the accessibility bus
+when the switch goes on, as a screen reader started later turns it on.
 
 Usage: wayland_atspi_test.py PROGRAM   (under tests/desktop/private_wayland.sh)
 """
@@ -24,9 +26,10 @@ import tempfile
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "desktop"))
+import atspi_support  # noqa: E402
 from atspi_support import (  # noqa: E402
-    Failure, Window, dump, end_with_end_button, find, find_required, press_action, pump_until,
-    start_program, stop, type_text)
+    Failure, Window, application_of, dump, end_with_end_button, find, find_required, pump_for,
+    press_action, pump_until, set_accessibility_switch, stop, type_text)
 
 SYNTAX_ERROR = "Syntax error in the Boolean Expression !"
 # Every input is 1 when the window opens.
@@ -101,12 +104,36 @@ def check_window_drawn(desktop_alone, directory):
     print(f"screenshot: {changed} pixels changed, {white} more white ones")
 
 
-def check_app_id(log):
+def app_id_given(log):
     # libwayland 1.23 on (Debian 13) writes an object as xdg_toplevel#12, before it as @12.
     with open(log, encoding="utf-8", errors="replace") as messages:
-        if not re.search(r'xdg_toplevel[@#]\d+\.set_app_id\("lumivar"\)', messages.read()):
-            raise Failure('the window did not give the compositor the app id "lumivar"')
+        return re.search(r'xdg_toplevel[@#]\d+\.set_app_id\("lumivar"\)', messages.read())
+
+
+def check_app_id(log):
+    if not app_id_given(log):
+        raise Failure('the window did not give the compositor the app id "lumivar"')
     print('app id: "lumivar"')
+
+
+def start_heard_later(program, log):
+    """Starts the program while the desktop's accessibility switch is off, as before a screen
+    reader runs, and turns the switch on once its window is up, as starting a screen reader does:
+    the program must come onto the accessibility bus without a restart. Returns the process and
+    its accessible application."""
+    set_accessibility_switch(False)
+    with open(log, "w") as program_log:
+        # The client's protocol messages show what it tells the compositor.
+        process = subprocess.Popen([program], stderr=program_log,
+                                   env=dict(os.environ, WAYLAND_DEBUG="client"))
+    atspi_support.running_program = process
+    pump_until(lambda: app_id_given(log), "the program's window")
+    pump_for(0.5)  # the program settled with the switch off
+    set_accessibility_switch(True)
+    app = pump_until(lambda: application_of(process.pid),
+                     "the program on the accessibility bus once the switch went on")
+    print("accessibility switch turned on later: the program is on the accessibility bus")
+    return process, app
 
 
 def main():
@@ -116,9 +143,7 @@ def main():
         program = shutil.copy2(sys.argv[1], os.path.join(scratch, "renamed-calculator"))
         try:
             desktop_alone = settled_desktop(scratch)
-            with open(log, "w") as program_log:
-                # The client's protocol messages show what it tells the compositor.
-                process, app = start_program(program, stderr=program_log, WAYLAND_DEBUG="client")
+            process, app = start_heard_later(program, log)
             window = Window(app)
             for text, expected in CALCULATIONS:
                 window.calculate(text, expected)
