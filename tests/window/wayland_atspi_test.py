@@ -11,7 +11,8 @@ warning box, whose OK closes it; END ends the program with status 0; the composi
 screenshot shows the window drawn; the program tells the compositor its desktop entry's name,
 also when started under another file name (Qt would otherwise name it after its file); and the
 program, started while the desktop's accessibility switch is off, comes onto the accessibility bus
-when the switch goes on, as a screen reader started later turns it on.
+when the switch goes on, as a screen reader started later turns it on, and started while it is on,
+comes onto the bus at once.
 
 Usage: wayland_atspi_test.py PROGRAM   (under tests/desktop/private_wayland.sh)
 """
@@ -136,6 +137,19 @@ def start_heard_later(program, log):
     return process, app
 
 
+def check_heard_at_once(program):
+    """Started while a screen reader runs (the switch on), the program is on the bus at once."""
+    process = subprocess.Popen([program])
+    atspi_support.running_program = process
+    try:
+        app = pump_until(lambda: application_of(process.pid),
+                         "the program on the accessibility bus, started with the switch on")
+        end_with_end_button(app, process)
+    finally:
+        stop(process)
+    print("accessibility switch on at start: the program is on the accessibility bus")
+
+
 def main():
     process = app = None
     with tempfile.TemporaryDirectory() as scratch:
@@ -152,6 +166,7 @@ def main():
             check_syntax_error(window)
             end_with_end_button(app, process)
             check_app_id(log)
+            check_heard_at_once(program)
         except (Failure, subprocess.SubprocessError) as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
             if app is not None and process.poll() is None:
