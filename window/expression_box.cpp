@@ -100,6 +100,13 @@ void ExpressionBox::Edit(qsizetype position, qsizetype length, const QString& in
   } else if (open && open->kind == kind && kind == TextEdit::Kind::Erasing &&
              open->present_length == 0 && position == open->position) {
     history_.SetAbsent(*open, open->absent + removed);
+  } else if (open && kind == TextEdit::Kind::Typing && removed.isEmpty() &&
+             open->cursor_before != open->anchor_before && open->present_length == 0 &&
+             open->position == position) {
+    // Typing that follows an erased (or cut) selection joins it, as in Qt's line edit: one undo
+    // brings the old text back, selected.
+    open->present_length = inserted.size();
+    open->kind = TextEdit::Kind::Typing;
   } else {
     history_.Record(
         {position, inserted.size(), std::move(removed), cursor_before, anchor_before, kind});
@@ -186,9 +193,7 @@ int ExpressionBox::selectionEnd() const {
   return hasSelectedText() ? static_cast<int>(std::max(cursor_, anchor_)) : -1;
 }
 
-int ExpressionBox::selectionLength() const {
-  return hasSelectedText() ? static_cast<int>(std::abs(cursor_ - anchor_)) : -1;
-}
+int ExpressionBox::selectionLength() const { return static_cast<int>(std::abs(cursor_ - anchor_)); }
 
 void ExpressionBox::setSelection(int start, int length) {
   const qsizetype from = std::clamp<qsizetype>(start, 0, text_.size());
@@ -393,12 +398,22 @@ void ExpressionBox::timerEvent(QTimerEvent* event) {
 }
 
 void ExpressionBox::focusInEvent(QFocusEvent* event) {
+  // Reached by the keyboard, the box offers its whole text to be typed over, as the line edit does.
+  const Qt::FocusReason reason = event->reason();
+  if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+       reason == Qt::ShortcutFocusReason) &&
+      !hasSelectedText()) {
+    selectAll();
+  }
   RestartBlinking();
   QWidget::focusInEvent(event);
 }
 
 void ExpressionBox::focusOutEvent(QFocusEvent* event) {
   history_.Close();
+  // The selection goes with the focus, except to another window or to a menu of the box's own.
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
   RestartBlinking();
   QWidget::focusOutEvent(event);
 }

@@ -50,7 +50,7 @@ class ExpressionBox : public QWidget {
   QString selectedText() const;
   int selectionStart() const;  // -1 without a selection
   int selectionEnd() const;
-  int selectionLength() const;
+  int selectionLength() const;  // 0 without a selection
   void setSelection(int start, int length);
   void selectAll();
   void deselect();

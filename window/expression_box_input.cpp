@@ -81,9 +81,8 @@ QString MenuText(const char* text, QKeySequence::StandardKey key) {
 
 bool ExpressionBox::IsEditingKey(const QKeyEvent& event) const {
   if (TypesText(event) || event.key() == Qt::Key_Backspace) return true;
-  return std::ranges::any_of(kEditingKeys, [&](QKeySequence::StandardKey key) {
-    return event.matches(key);
-  });
+  return std::ranges::any_of(kEditingKeys,
+                             [&](QKeySequence::StandardKey key) { return event.matches(key); });
 }
 
 bool ExpressionBox::event(QEvent* event) {
@@ -250,7 +249,8 @@ QMenu* ExpressionBox::createStandardContextMenu() {
   add("edit-paste", "&Paste", QKeySequence::Paste, clipboard_has_text, [this] { paste(); });
   add("edit-delete", "Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] { del(); });
   menu->addSeparator();
-  add("select-all", "Select All", QKeySequence::SelectAll, !text_.isEmpty(),
+  const bool all_selected = selectionLength() == text_.size();
+  add("select-all", "Select All", QKeySequence::SelectAll, !text_.isEmpty() && !all_selected,
       [this] { selectAll(); });
   return menu;
 }
