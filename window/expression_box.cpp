@@ -149,19 +149,20 @@ void ExpressionBox::TextHasChanged(By by) {
   update();
 }
 
-void ExpressionBox::SetCaretAndAnchor(qsizetype cursor, qsizetype anchor) {
+void ExpressionBox::SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell tell) {
   const qsizetype old_cursor = std::exchange(cursor_, cursor);
   const bool had_selection = std::exchange(anchor_, anchor) != old_cursor;
   const bool selection_changed = had_selection || hasSelectedText();
+  const bool tell_screen_readers = tell == Tell::ScreenReaders && QAccessible::isActive();
   if (old_cursor != cursor_) {
-    if (QAccessible::isActive()) {
+    if (tell_screen_readers) {
       QAccessibleTextCursorEvent moved(this, cursorPosition());
       QAccessible::updateAccessibility(&moved);
     }
     emit cursorPositionChanged(static_cast<int>(old_cursor), cursorPosition());
   }
   if (selection_changed) {
-    if (QAccessible::isActive()) {
+    if (tell_screen_readers) {
       QAccessibleTextSelectionEvent selected(this, selectionStart(), selectionEnd());
       selected.setCursorPosition(cursorPosition());
       QAccessible::updateAccessibility(&selected);
@@ -403,7 +404,10 @@ void ExpressionBox::focusInEvent(QFocusEvent* event) {
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
        reason == Qt::ShortcutFocusReason) &&
       !hasSelectedText()) {
-    selectAll();
+    // Screen readers present the selection with the focus, which Qt announces next; told of it
+    // before, they spoke the text twice.
+    history_.Close();
+    SetCaretAndAnchor(text_.size(), 0, Tell::NoOne);
   }
   RestartBlinking();
   QWidget::focusInEvent(event);

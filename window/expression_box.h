@@ -110,6 +110,7 @@ class ExpressionBox : public QWidget {
 
  private:
   enum class By { User, Program };
+  enum class Tell { ScreenReaders, NoOne };
 
   void InitStyleOption(QStyleOptionFrame& option) const;
   QRect LineRect() const;
@@ -124,7 +125,7 @@ class ExpressionBox : public QWidget {
   void TextHasChanged(By by);
   // Moves the caret, and with `mark` keeps the anchor where it was (extending the selection).
   void MoveCaret(qsizetype position, bool mark);
-  void SetCaretAndAnchor(qsizetype cursor, qsizetype anchor);
+  void SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell tell = Tell::ScreenReaders);
   void OfferPrimarySelection() const;
   bool HandleEditingKey(QKeyEvent& event);
   bool IsEditingKey(const QKeyEvent& event) const;

@@ -47,9 +47,12 @@ Invalid expression characters cause a SYNTAX ERROR message."""
 WINDOW = {43: " LUMIVAR v1.0 frame.", 48: " LUMIVAR v1.0 frame", 51: " LUMIVAR v1.0"}
 
 
-def text_box(version, text):
-    """The text box as it gains the focus: its name, its text, the key hint. Orcas before 51 end
-    a name, and a text that ends in a letter, with a full stop."""
+def text_box(version, text, selected=False):
+    """The text box as it gains the focus: its name, its text (all of it selected, reached by
+    Tab), the key hint. Orcas before 51 end a name, and a text that ends in a letter or is
+    selected, with a full stop."""
+    if selected:
+        text += " selected"
     if version >= 51:
         return ["Expression text", text, HINT.rstrip(".")]
     return ["Expression text.", text + "." if text[-1].isalpha() else text, HINT]
@@ -89,14 +92,17 @@ SPEECH = {
     "Tab round the window": {
         43: ["tab", "Calculate push button.", "tab", "End program push button.",
              *[s for row in "ABCD" for s in ("tab", f"{row} = 1.", "selected radio button")],
-             "tab", *text_box(43, "AB'")],
+             "tab", *text_box(43, "AB'", selected=True)],
         48: ["tab", "Calculate button.", "tab", "End program button.",
              *[s for row in "ABCD" for s in ("tab", f"{row} = 1 selected radio button.")],
-             "tab", *text_box(48, "AB'")],
+             "tab", *text_box(48, "AB'", selected=True)],
         # Orca 51 adds the key that presses a button.
         51: ["tab", "Calculate button", "Enter", "tab", "End program button", "Enter",
              *[s for row in "ABCD" for s in ("tab", f"{row} = 1 selected radio button")],
-             "tab", *text_box(51, "AB'")],
+             "tab", *text_box(51, "AB'", selected=True)],
+    },
+    "End": {
+        43: ["Text unselected."],
     },
     "flat review": {
         43: ["dash", "Entering flat review.", "AB'", *REVIEW_LINES, "dash",
@@ -315,6 +321,7 @@ def run(program_path, folder, steps):
               lambda: press("apostrophe"))
     steps.run("F1", lambda: press("F1"))
     steps.run("Tab round the window", *[lambda: press("Tab")] * TABS_ROUND_THE_WINDOW)
+    steps.run("End", lambda: press("End"))  # Tab selected the text box's text
     since = orca.mark()
     flat_review(steps)
     steps.check("flat review", orca.spoken(since))
