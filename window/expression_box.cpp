@@ -55,6 +55,12 @@ void ExpressionBox::insert(const QString& text) {
   TextHasChanged(By::Program);
 }
 
+void ExpressionBox::ReplaceWholeText(const QString& text) {
+  history_.Close();
+  Edit(0, text_.size(), text, TextEdit::Kind::Other);
+  TextHasChanged(By::Program);
+}
+
 QString ExpressionBox::Splice(qsizetype position, qsizetype length, const QString& inserted) {
   QString removed;
   if (position == 0 && length == text_.size()) {

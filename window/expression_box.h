@@ -43,6 +43,9 @@ class ExpressionBox : public QWidget {
   void clear() { setText({}); }
   // Replaces the selection, or inserts at the caret, as one undoable edit.
   void insert(const QString& text);
+  // Replaces the whole text as one undoable edit, the caret after it; undoing it brings back the
+  // text, the caret and the selection as they were.
+  void ReplaceWholeText(const QString& text);
 
   int cursorPosition() const { return static_cast<int>(cursor_); }
   void setCursorPosition(int position);

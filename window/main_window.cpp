@@ -154,10 +154,9 @@ void frmLumivar::ShowExpression(const std::u16string& text) { pending_expression
 
 void frmLumivar::ApplyPendingExpression() {
   if (!pending_expression_) return;
-  // One edit the box can undo: Ctrl+Z brings back the text as typed. setText would clear the
-  // box's undo history.
-  text1_->selectAll();
-  text1_->insert(QString::fromStdU16String(*pending_expression_));
+  // One edit the box can undo: Ctrl+Z brings back the text as typed, with the caret where it
+  // was. setText would clear the box's undo history.
+  text1_->ReplaceWholeText(QString::fromStdU16String(*pending_expression_));
   pending_expression_.reset();
 }
 
