@@ -56,17 +56,19 @@ constexpr std::array kEditingKeys = {
 };
 
 // Text a key types: printable characters, with no Ctrl held (Ctrl+letter is a command).
+// Whether a key types its text, by the line edit's rule: its first character decides.
 bool TypesText(const QKeyEvent& event) {
   const QString text = event.text();
   if (text.isEmpty()) return false;
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const QChar first = text.front();
+  // Joiners and direction marks, which some layouts type with Ctrl+Shift.
+  if (first.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
   if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
     return false;
   }
-  return std::ranges::all_of(text, [](QChar c) {
-    return c.category() == QChar::Other_Format || c.category() == QChar::Other_Surrogate ||
-           c.isPrint() || c == QChar(u'\u200c') || c == QChar(u'\u200d');
-  });
+  return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+         (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
 QString MenuText(const char* text, QKeySequence::StandardKey key) {

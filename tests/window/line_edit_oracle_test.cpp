@@ -90,6 +90,12 @@ Action Typed(const char* text) {
     for (const char* c = text; *c; ++c) QTest::keyClick(window.windowHandle(), *c);
   };
 }
+// A key that types `text`, as a keyboard layout or an input method without composing sends it.
+Action Text(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return [=](QWidget& window, QWidget&, QWidget&) {
+    QTest::sendKeyEvent(QTest::Click, window.windowHandle(), Qt::Key_unknown, text, modifiers);
+  };
+}
 Action FocusButton() {
   return [](QWidget&, QWidget& button, QWidget&) { button.setFocus(Qt::OtherFocusReason); };
 }
@@ -134,6 +140,11 @@ TEST(LineEditOracle, TheBoxDoesWhatQtsLineEditDoes) {
       {"but not over an erased character",
        "A+B",
        {FocusEdit(), Keys(Qt::Key_Backspace), Typed("C"), Keys(Qt::Key_Z, kCtrl)}},
+      {"what a key types: private use, emoji, joiners with Ctrl+Shift, a lone surrogate, a tab",
+       "A",
+       {FocusEdit(), Text(QString(QChar(0xE000))), Text(QString::fromUtf8("\U0001F600")),
+        Text(QString(QChar(0x200D)), kCtrl | kShift), Text(QString(QChar(0xDC00))), Text("\t"),
+        Text("B\x01")}},
       {"Select All is not offered with everything selected",
        "A+B",
        {FocusEdit(), Keys(Qt::Key_A, kCtrl)}},
