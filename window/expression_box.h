@@ -21,6 +21,14 @@ namespace lumivar {
 // (editing keys, mouse selection, clipboard and primary selection, undo, the context menu, input
 // methods, the style's frame) and its members carry the line edit's names, so code written for
 // one works with the other.
+//
+// Where it differs from the line edit on purpose:
+// - No length limit: the line edit cuts a text at 32,767 characters by default, and an
+//   expression may be longer.
+// - Bounded undo: the steps keep at most kUndoBudgetChars of old text, the oldest forgotten
+//   first, where the line edit keeps every step, a record per character typed, pasted or removed.
+// - ReplaceWholeText(): the calculation's rewrite of the text is one undoable step that gives back
+//   the caret and the selection; the line edit offers only setText(), which clears its undo.
 class ExpressionBox : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
