@@ -238,8 +238,9 @@ void ExpressionBox::backspace() {
   } else if (cursor_ > 0) {
     // A character made of several code units goes one unit at a time, as in the line edit, so a
     // letter keeps its base when an accent is taken back.
-    const qsizetype from =
-        text_[cursor_ - 1].isLowSurrogate() && cursor_ > 1 ? cursor_ - 2 : cursor_ - 1;
+    const bool pair =
+        cursor_ > 1 && text_[cursor_ - 1].isLowSurrogate() && text_[cursor_ - 2].isHighSurrogate();
+    const qsizetype from = pair ? cursor_ - 2 : cursor_ - 1;
     Edit(from, cursor_ - from, {}, TextEdit::Kind::Erasing);
     TextHasChanged(By::User);
   }
