@@ -10,39 +10,43 @@ namespace lumivar {
 
 namespace {
 
-// Far longer than any character made of several code points.
+// Longer than almost every character made of several code points; a longer one is looked at
+// further.
 constexpr qsizetype kCharacterReach = 64;
 
 bool IsWordSeparator(QChar c) {
   return QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c);
 }
 
-// The grapheme boundaries of the text near `position`.
-QTextBoundaryFinder FinderNear(const QString& text, qsizetype position, qsizetype& offset) {
-  offset = std::max<qsizetype>(0, position - kCharacterReach);
-  const qsizetype end = std::min(text.size(), position + kCharacterReach);
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
-                             QStringView(text).mid(offset, end - offset).toString());
-  finder.setPosition(position - offset);
-  return finder;
+// The next or the previous grapheme boundary from `position`, looking only as far as it takes: a
+// boundary found at the edge of the part looked at may be just that edge, and then it looks twice
+// as far.
+qsizetype CharacterBoundary(const QString& text, qsizetype position, bool forward) {
+  for (qsizetype reach = kCharacterReach;; reach *= 2) {
+    const qsizetype offset = std::max<qsizetype>(0, position - reach);
+    const qsizetype end = std::min(text.size(), position + reach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+                               QStringView(text).mid(offset, end - offset).toString());
+    finder.setPosition(position - offset);
+    const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    if (found < 0) return forward ? position + 1 : position - 1;
+    const qsizetype boundary = offset + found;
+    const bool at_edge =
+        forward ? boundary == end && end < text.size() : boundary == offset && offset > 0;
+    if (!at_edge) return boundary;
+  }
 }
 
 }  // namespace
 
 qsizetype NextCharacter(const QString& text, qsizetype position) {
   if (position >= text.size()) return text.size();
-  qsizetype offset = 0;
-  QTextBoundaryFinder finder = FinderNear(text, position, offset);
-  const qsizetype next = finder.toNextBoundary();
-  return next < 0 ? position + 1 : offset + next;
+  return CharacterBoundary(text, position, true);
 }
 
 qsizetype PreviousCharacter(const QString& text, qsizetype position) {
   if (position <= 0) return 0;
-  qsizetype offset = 0;
-  QTextBoundaryFinder finder = FinderNear(text, position, offset);
-  const qsizetype previous = finder.toPreviousBoundary();
-  return previous < 0 ? position - 1 : offset + previous;
+  return CharacterBoundary(text, position, false);
 }
 
 qsizetype NextWord(const QString& text, qsizetype position) {
