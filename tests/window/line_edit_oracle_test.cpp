@@ -3,7 +3,8 @@
 
 // The text box against Qt's line edit, the widget it stands in for: each case does the same
 // things to both, each in a window of its own after a button, and after every step the text, the
-// caret, the selection and what undo and redo offer must be the same.
+// caret, the selection, what undo and redo offer, the focus and the menu's Select All must be the
+// same.
 
 #include <gtest/gtest.h>
 
