@@ -55,7 +55,6 @@ constexpr std::array kEditingKeys = {
     QKeySequence::SelectEndOfBlock,
 };
 
-// Text a key types: printable characters, with no Ctrl held (Ctrl+letter is a command).
 // Whether a key types its text, by the line edit's rule: its first character decides.
 bool TypesText(const QKeyEvent& event) {
   const QString text = event.text();
