@@ -237,19 +237,20 @@ class Steps:
             print(f"FAILED: {step}:\n  Orca {self.version} said {said!r}\n  expected  {expected!r}")
             self.failures.append(step)
 
-    def run(self, step, *actions, until=None, seconds=10):
+    def run(self, step, *actions, seconds=20):
         """Does each action in turn, letting Orca fall quiet after each, and checks all Orca said.
-        With `until`, waits first for Orca to say something it accepts."""
+        On a loaded machine Orca may pause for longer than a quiet spell within a step, so it waits
+        first for as many utterances as the step's row holds."""
         since = self.orca.mark()
         for action in actions:
             before = self.orca.mark()
             action()
             self.orca.settle(before)
-        if until is not None:
-            try:
-                self.orca.wait_for_speech(until, step, since, seconds)
-            except Failure as failure:
-                print(f"  ({failure})")
+        expected = len(expected_speech(step, self.version))
+        try:
+            self.orca.wait_for_speech(lambda said: len(said) >= expected, step, since, seconds)
+        except Failure as failure:
+            print(f"  ({failure})")
         self.check(step, self.orca.settle(since))
 
     def held(self, step, keys, acted):
@@ -308,14 +309,13 @@ def run(program_path, folder, steps):
     activate_accessibility_bus()
     program = Program(program_path, folder)
     clear_and_type("AB")
-    steps.run("Orca started later", orca.start, until=lambda s: heard(s, HINT.rstrip(".")))
+    steps.run("Orca started later", orca.start)
     steps.run("F1, Orca started later", lambda: press("F1"))
     steps.quiet(program.end)
 
     # The window opens while Orca runs.
     opened = []
-    steps.run("the window opens", lambda: opened.append(Program(program_path, folder)),
-              until=lambda s: heard(s, HINT.rstrip(".")), seconds=20)
+    steps.run("the window opens", lambda: opened.append(Program(program_path, folder)))
     program = opened[0]
     steps.run("typing AB'", lambda: press("Shift_L", "a"), lambda: press("Shift_L", "b"),
               lambda: press("apostrophe"))
@@ -328,10 +328,13 @@ def run(program_path, folder, steps):
     steps.run("where am I", lambda: press("KP_Enter"))
 
     # The boxes, and the text box read whole when the focus comes back to it.
+    # On a loaded machine a flat review key can reach the window before Orca takes it, and move
+    # the caret.
+    steps.quiet(lambda: press("End"))
     steps.run("typing *", lambda: press("Shift_L", "asterisk"))
-    steps.run("F1, the warning box", lambda: press("F1"), until=lambda s: heard(s, "OK"))
+    steps.run("F1, the warning box", lambda: press("F1"))
     steps.run("the warning box closed with Return", lambda: program.close_box("Return"))
-    steps.run("F10, the information box", lambda: press("F10"), until=lambda s: heard(s, "OK"))
+    steps.run("F10, the information box", lambda: press("F10"))
     steps.run("the information box closed with Esc", lambda: program.close_box("Escape"))
     program.end()
 
