@@ -9,9 +9,9 @@
 
 #include "window/control_fonts.h"
 #include "window/control_frame.h"
-#include "window/expression_box.h"
 #include "window/result_label.h"
 #include "window/spoken_label.h"
+#include "window/text_box/expression_box.h"
 
 namespace lumivar {
 

@@ -22,12 +22,12 @@
 #include "window/control_layout.h"
 #include "window/copyable_label.h"
 #include "window/create_control.h"
-#include "window/expression_box.h"
 #include "window/info_text.h"
 #include "window/key_codes.h"
 #include "window/message_box.h"
 #include "window/result_label.h"
 #include "window/spoken_label.h"
+#include "window/text_box/expression_box.h"
 #include "window/window_manager_hints.h"
 #include "window/window_style.h"
 

@@ -14,7 +14,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
-#include "window/expression_box.h"
+#include "window/text_box/expression_box.h"
 
 namespace lumivar::testing {
 

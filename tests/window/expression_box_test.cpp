@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/window/window_fixture.h"
-#include "window/undo_history.h"
+#include "window/text_box/undo_history.h"
 
 namespace lumivar::testing {
 namespace {

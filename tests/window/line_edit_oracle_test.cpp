@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "window/expression_box.h"
+#include "window/text_box/expression_box.h"
 
 namespace lumivar::testing {
 namespace {

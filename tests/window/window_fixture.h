@@ -11,8 +11,8 @@
 #include <functional>
 #include <ostream>
 
-#include "window/expression_box.h"
 #include "window/main_window.h"
+#include "window/text_box/expression_box.h"
 
 // Readable failure messages for Qt's strings.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "window/expression_box.h"
 #include "window/main_window.h"
+#include "window/text_box/expression_box.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/text_slice.h"
+#include "window/text_box/text_slice.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/caret_moves.h"
+#include "window/text_box/caret_moves.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

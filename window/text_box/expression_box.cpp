@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/expression_box.h"
+#include "window/text_box/expression_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "window/caret_moves.h"
-#include "window/expression_box_accessible.h"
+#include "window/text_box/caret_moves.h"
+#include "window/text_box/expression_box_accessible.h"
 
 namespace lumivar {
 

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <array>
 
-#include "window/caret_moves.h"
-#include "window/expression_box.h"
+#include "window/text_box/caret_moves.h"
+#include "window/text_box/expression_box.h"
 
 namespace lumivar {
 

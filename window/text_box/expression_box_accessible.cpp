@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/expression_box_accessible.h"
+#include "window/text_box/expression_box_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QFontInfo>
 #include <algorithm>
 
-#include "window/caret_moves.h"
-#include "window/expression_box.h"
+#include "window/text_box/caret_moves.h"
+#include "window/text_box/expression_box.h"
 
 namespace lumivar {
 

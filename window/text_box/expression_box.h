@@ -7,8 +7,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "window/text_slice.h"
-#include "window/undo_history.h"
+#include "window/text_box/text_slice.h"
+#include "window/text_box/undo_history.h"
 
 class QMenu;
 class QStyleOptionFrame;

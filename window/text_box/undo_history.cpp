@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/undo_history.h"
+#include "window/text_box/undo_history.h"
 
 #include <utility>
 
