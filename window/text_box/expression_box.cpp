@@ -33,6 +33,7 @@ ExpressionBox::ExpressionBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_InputMethodEnabled);
   setAttribute(Qt::WA_Hover);  // styles light the frame under the mouse
   setAttribute(Qt::WA_MacShowFocusRect);
+  setAcceptDrops(true);
   setCursor(Qt::IBeamCursor);
   setBackgroundRole(QPalette::Base);
   setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
@@ -181,8 +182,9 @@ void ExpressionBox::SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell t
 }
 
 void ExpressionBox::MoveCaret(qsizetype position, bool mark) {
-  history_.Close();
   position = std::clamp<qsizetype>(position, 0, text_.size());
+  // Typing on where the caret already is continues the step, as in the line edit.
+  if (position != cursor_) history_.Close();
   SetCaretAndAnchor(position, mark ? anchor_ : position);
 }
 
@@ -291,12 +293,15 @@ void ExpressionBox::InitStyleOption(QStyleOptionFrame& option) const {
   option.features = QStyleOptionFrame::None;
 }
 
-QRect ExpressionBox::LineRect() const {
+QRect ExpressionBox::TextRect() const {
   QStyleOptionFrame option;
   InitStyleOption(option);
-  return style()
-      ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-      .adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+}
+
+QRect ExpressionBox::LineRect() const {
+  return TextRect().adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin,
+                             -kVerticalMargin);
 }
 
 // Where the slice's left edge and the top of its line are drawn: the text centred upright.
@@ -345,9 +350,11 @@ void ExpressionBox::ScrollTo(qsizetype start) {
 QRect ExpressionBox::CaretRect() const {
   if (!slice_.IsLaidOut() || !slice_.Holds(cursor_)) return {};
   const QPointF origin = SliceOrigin();
-  const int x = qRound(origin.x() + slice_.X(cursor_) - slice_.X(first_visible_));
+  const int x = qRound(origin.x() + slice_.CaretX(cursor_) - slice_.X(first_visible_));
   const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  return QRect(x - 1, qRound(origin.y()), caret_width + 2, fontMetrics().height());
+  // The line edit's rectangle, a few pixels either side, so input methods place their windows
+  // by the box as they do by it.
+  return QRect(x - 5, qRound(origin.y()), caret_width + 9, fontMetrics().height() + 1);
 }
 
 QRect ExpressionBox::CharacterRect(qsizetype position) const {
@@ -371,11 +378,12 @@ void ExpressionBox::paintEvent(QPaintEvent*) {
   InitStyleOption(panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
   LayOutSlice();
-  painter.setClipRect(LineRect());
+  // Glyphs reaching past the line's ends may spill into the margins, as in the line edit.
+  painter.setClipRect(TextRect());
   painter.setPen(palette().text().color());
   const QPointF origin = SliceOrigin() - QPointF(slice_.X(first_visible_), 0);
   slice_.Draw(painter, origin, std::min(cursor_, anchor_), std::max(cursor_, anchor_), palette());
-  if (caret_shown_) {
+  if (caret_shown_ || dragging_over_) {
     slice_.DrawCaret(painter, origin, cursor_,
                      style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
   }
@@ -421,7 +429,6 @@ void ExpressionBox::focusInEvent(QFocusEvent* event) {
 }
 
 void ExpressionBox::focusOutEvent(QFocusEvent* event) {
-  history_.Close();
   // The selection goes with the focus, except to another window or to a menu of the box's own.
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();

@@ -117,6 +117,10 @@ class ExpressionBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
@@ -124,7 +128,8 @@ class ExpressionBox : public QWidget {
   enum class Tell { ScreenReaders, NoOne };
 
   void InitStyleOption(QStyleOptionFrame& option) const;
-  QRect LineRect() const;
+  QRect TextRect() const;  // within the frame
+  QRect LineRect() const;  // where the line of text goes, within the margins
   QPointF SliceOrigin() const;
   QRect CaretRect() const;
 
@@ -143,7 +148,6 @@ class ExpressionBox : public QWidget {
   void EnsureCaretVisible();
   void LayOutSlice();
   void RestartBlinking();
-  void InsertAtMouse(QPoint point, const QString& text);
   // The text around the caret an input method sees, from `start`.
   qsizetype SurroundingStart() const;
 
@@ -156,7 +160,8 @@ class ExpressionBox : public QWidget {
   UndoHistory history_{kUndoBudgetChars};
   QBasicTimer blink_;
   bool caret_shown_ = false;
-  QBasicTimer triple_click_;  // running: a press now is a triple click
+  bool dragging_over_ = false;  // text dragged over the box: the caret shows where it would go
+  QBasicTimer triple_click_;    // running: a press now is a triple click
   QPoint triple_click_at_;
   bool selecting_with_mouse_ = false;
 };

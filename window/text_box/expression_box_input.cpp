@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
 #include <array>
@@ -113,10 +115,16 @@ bool ExpressionBox::HandleEditingKey(QKeyEvent& event) {
     if (!hasSelectedText()) MoveCaret(text_.size(), true);
     cut();
   } else if (is(QKeySequence::DeleteStartOfWord)) {
-    if (!hasSelectedText()) cursorWordBackward(true);
+    // From the caret, with any selection made so far, as the line edit does.
+    cursorWordBackward(true);
+    if (hasSelectedText()) del();
+  } else if (event.key() == Qt::Key_Backspace && event.modifiers() & Qt::ControlModifier) {
+    // The line edit's other Ctrl+Backspace (with Shift, say) erases forward when the word back
+    // is empty.
+    cursorWordBackward(true);
     del();
   } else if (is(QKeySequence::DeleteEndOfWord)) {
-    if (!hasSelectedText()) cursorWordForward(true);
+    cursorWordForward(true);
     del();
   } else if (is(QKeySequence::Delete)) {
     del();
@@ -129,18 +137,9 @@ bool ExpressionBox::HandleEditingKey(QKeyEvent& event) {
   } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
     end(true);
   } else if (is(QKeySequence::MoveToNextChar)) {
-    // With a selection, the caret goes to its end rather than beyond it.
-    if (hasSelectedText()) {
-      MoveCaret(std::max(cursor_, anchor_), false);
-    } else {
-      cursorForward(false);
-    }
+    cursorForward(false);
   } else if (is(QKeySequence::MoveToPreviousChar)) {
-    if (hasSelectedText()) {
-      MoveCaret(std::min(cursor_, anchor_), false);
-    } else {
-      cursorBackward(false);
-    }
+    cursorBackward(false);
   } else if (is(QKeySequence::SelectNextChar)) {
     cursorForward(true);
   } else if (is(QKeySequence::SelectPreviousChar)) {
@@ -183,22 +182,17 @@ void ExpressionBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ExpressionBox::mousePressEvent(QMouseEvent* event) {
+  // Any button but the right one places the caret; the middle one pastes on its release.
+  if (event->button() == Qt::RightButton) return;
   const QPoint at = event->position().toPoint();
-  if (event->button() == Qt::MiddleButton) {
-    if (QGuiApplication::clipboard()->supportsSelection()) {
-      InsertAtMouse(at, QGuiApplication::clipboard()->text(QClipboard::Selection));
-    }
-    return;
-  }
-  if (event->button() != Qt::LeftButton) return;
   if (triple_click_.isActive() &&
       (at - triple_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     selectAll();
     OfferPrimarySelection();
-    return;
+  } else {
+    MoveCaret(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
   }
-  MoveCaret(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
-  selecting_with_mouse_ = true;
+  selecting_with_mouse_ = event->button() == Qt::LeftButton;
 }
 
 void ExpressionBox::mouseMoveEvent(QMouseEvent* event) {
@@ -207,6 +201,17 @@ void ExpressionBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ExpressionBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) {
+      const QString text = clipboard->text(QClipboard::Selection);
+      if (!text.isEmpty()) {
+        Edit(cursor_, 0, text, TextEdit::Kind::Typing);
+        TextHasChanged(By::User);
+      }
+    }
+    return;
+  }
   if (event->button() != Qt::LeftButton || !selecting_with_mouse_) return;
   selecting_with_mouse_ = false;
   OfferPrimarySelection();
@@ -218,17 +223,10 @@ void ExpressionBox::mouseDoubleClickEvent(QMouseEvent* event) {
   history_.Close();
   SetCaretAndAnchor(end, start);
   OfferPrimarySelection();
-  selecting_with_mouse_ = false;
+  // The button is still down: a drag now moves the caret from the word, as after a click.
+  selecting_with_mouse_ = true;
   triple_click_at_ = event->position().toPoint();
   triple_click_.start(QApplication::doubleClickInterval(), this);
-}
-
-void ExpressionBox::InsertAtMouse(QPoint point, const QString& text) {
-  if (text.isEmpty()) return;
-  MoveCaret(PositionAt(point), false);
-  Edit(cursor_, 0, text, TextEdit::Kind::Other);
-  history_.Close();
-  TextHasChanged(By::User);
 }
 
 QMenu* ExpressionBox::createStandardContextMenu() {
@@ -262,6 +260,31 @@ void ExpressionBox::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
+void ExpressionBox::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void ExpressionBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (!event->mimeData()->hasText()) return;
+  event->acceptProposedAction();
+  MoveCaret(PositionAt(event->position().toPoint()), false);
+  dragging_over_ = true;
+  update();
+}
+
+void ExpressionBox::dragLeaveEvent(QDragLeaveEvent*) {
+  dragging_over_ = false;
+  update();
+}
+
+void ExpressionBox::dropEvent(QDropEvent* event) {
+  dragging_over_ = false;
+  const QString text = event->mimeData()->text();
+  if (text.isNull()) return;
+  event->acceptProposedAction();
+  // Dropped text joins typing just before it at the same place, as in the line edit.
+  Edit(cursor_, 0, text, TextEdit::Kind::Typing);
+  TextHasChanged(By::User);
+}
+
 qsizetype ExpressionBox::SurroundingStart() const {
   return std::max<qsizetype>(0, std::min(cursor_, anchor_) - kSurroundingReach);
 }
@@ -269,15 +292,21 @@ qsizetype ExpressionBox::SurroundingStart() const {
 void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
   const qsizetype surrounding = SurroundingStart();
   const bool commits = !event->commitString().isEmpty() || event->replacementLength() > 0;
+  // Input begins: the selection goes, as typing would replace it, and what is committed next
+  // joins that step.
+  const bool text_comes = commits || event->preeditString() != preedit_.text;
+  if (text_comes && hasSelectedText()) {
+    history_.Close();
+    Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), {}, TextEdit::Kind::Erasing);
+  }
   if (commits) {
-    qsizetype start = std::min(cursor_, anchor_);
-    qsizetype length = std::abs(cursor_ - anchor_);
+    qsizetype start = cursor_;
+    qsizetype length = 0;
     if (event->replacementLength() > 0 || event->replacementStart() != 0) {
       start = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
       length = std::min<qsizetype>(event->replacementLength(), text_.size() - start);
     }
-    Edit(start, length, event->commitString(), TextEdit::Kind::Other);
-    history_.Close();
+    Edit(start, length, event->commitString(), TextEdit::Kind::Typing);
   }
   preedit_ = {event->preeditString(), cursor_, event->preeditString().size(), {}};
   for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {

@@ -116,10 +116,18 @@ void TextSlice::Draw(QPainter& painter, QPointF origin, qsizetype selection_star
   layout_->draw(&painter, origin, selections);
 }
 
-void TextSlice::DrawCaret(QPainter& painter, QPointF origin, qsizetype position, int width) const {
+int TextSlice::CaretLayoutPosition(qsizetype position) const {
   int in_layout = LayoutPosition(position);
   if (preedit_at_ >= 0 && position == preedit_at_) in_layout += preedit_cursor_;
-  layout_->drawCursor(&painter, origin, in_layout, width);
+  return in_layout;
+}
+
+qreal TextSlice::CaretX(qsizetype position) const {
+  return layout_->lineAt(0).cursorToX(CaretLayoutPosition(position));
+}
+
+void TextSlice::DrawCaret(QPainter& painter, QPointF origin, qsizetype position, int width) const {
+  layout_->drawCursor(&painter, origin, CaretLayoutPosition(position), width);
 }
 
 }  // namespace lumivar

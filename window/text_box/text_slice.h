@@ -40,6 +40,8 @@ class TextSlice {
   bool Holds(qsizetype position) const { return position >= start_ && position <= end_; }
   // From the slice's left edge to the caret place before `position` (within the slice).
   qreal X(qsizetype position) const;
+  // Where the caret before `position` is drawn: within the text being composed there.
+  qreal CaretX(qsizetype position) const;
   // The caret place nearest to x, within the slice.
   qsizetype PositionAt(qreal x) const;
   // The first caret place from which the text up to `end` fits in `width`.
@@ -54,6 +56,7 @@ class TextSlice {
  private:
   void LayOut(const QString& text, const QFont& font, const Preedit& preedit);
   int LayoutPosition(qsizetype position) const;
+  int CaretLayoutPosition(qsizetype position) const;
 
   std::unique_ptr<QTextLayout> layout_;
   qsizetype start_ = 0;
