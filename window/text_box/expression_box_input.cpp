@@ -57,6 +57,9 @@ constexpr std::array kEditingKeys = {
     QKeySequence::SelectEndOfBlock,
 };
 
+// How Ctrl+Backspace and Ctrl+Delete treat a selection, as the line edit of the same Qt does.
+constexpr bool kEraseSelectionAlone = QT_VERSION >= QT_VERSION_CHECK(6, 5, 0);
+
 // Whether a key types its text, by the line edit's rule: its first character decides.
 bool TypesText(const QKeyEvent& event) {
   const QString text = event.text();
@@ -115,16 +118,21 @@ bool ExpressionBox::HandleEditingKey(QKeyEvent& event) {
     if (!hasSelectedText()) MoveCaret(text_.size(), true);
     cut();
   } else if (is(QKeySequence::DeleteStartOfWord)) {
-    // From the caret, with any selection made so far, as the line edit does.
-    cursorWordBackward(true);
-    if (hasSelectedText()) del();
+    // A selection is erased alone, as the line edit does from Qt 6.5 on; before, the word went
+    // too, from the caret with any selection made so far.
+    if (kEraseSelectionAlone && hasSelectedText()) {
+      del();
+    } else {
+      cursorWordBackward(true);
+      if (hasSelectedText()) del();
+    }
+  } else if (is(QKeySequence::DeleteEndOfWord)) {
+    if (!kEraseSelectionAlone || !hasSelectedText()) cursorWordForward(true);
+    del();
   } else if (event.key() == Qt::Key_Backspace && event.modifiers() & Qt::ControlModifier) {
     // The line edit's other Ctrl+Backspace (with Shift, say) erases forward when the word back
     // is empty.
     cursorWordBackward(true);
-    del();
-  } else if (is(QKeySequence::DeleteEndOfWord)) {
-    cursorWordForward(true);
     del();
   } else if (is(QKeySequence::Delete)) {
     del();
