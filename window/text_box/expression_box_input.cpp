@@ -228,7 +228,7 @@ void ExpressionBox::mouseReleaseEvent(QMouseEvent* event) {
 void ExpressionBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const auto [start, end] = WordAt(text_, PositionAt(event->position().toPoint()));
-  history_.Close();
+  if (start != cursor_ || end != start) history_.Close();  // the caret moves
   SetCaretAndAnchor(end, start);
   OfferPrimarySelection();
   // The button is still down: a drag now moves the caret from the word, as after a click.
@@ -254,7 +254,11 @@ QMenu* ExpressionBox::createStandardContextMenu() {
   add("edit-cut", "Cu&t", QKeySequence::Cut, hasSelectedText(), [this] { cut(); });
   add("edit-copy", "&Copy", QKeySequence::Copy, hasSelectedText(), [this] { copy(); });
   add("edit-paste", "&Paste", QKeySequence::Paste, clipboard_has_text, [this] { paste(); });
-  add("edit-delete", "Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] { del(); });
+  // Typing after the menu's Delete is a step of its own, unlike typing after the Delete key.
+  add("edit-delete", "Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] {
+    del();
+    history_.Close();
+  });
   menu->addSeparator();
   const bool all_selected = selectionLength() == text_.size();
   add("select-all", "Select All", QKeySequence::SelectAll, !text_.isEmpty() && !all_selected,

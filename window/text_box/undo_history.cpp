@@ -32,8 +32,9 @@ void UndoHistory::Clear() {
 }
 
 std::optional<TextEdit> UndoHistory::TakeUndo() {
-  open_ = false;
+  // With nothing to take, typing goes on joining its step, as in the line edit.
   if (undo_.empty()) return std::nullopt;
+  open_ = false;
   TextEdit edit = std::move(undo_.back());
   undo_.pop_back();
   kept_ -= edit.absent.size();
@@ -41,8 +42,9 @@ std::optional<TextEdit> UndoHistory::TakeUndo() {
 }
 
 std::optional<TextEdit> UndoHistory::TakeRedo() {
-  open_ = false;
+  // With nothing to take, typing goes on joining its step, as in the line edit.
   if (redo_.empty()) return std::nullopt;
+  open_ = false;
   TextEdit edit = std::move(redo_.back());
   redo_.pop_back();
   kept_ -= edit.absent.size();
