@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleFactory>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -104,7 +105,8 @@ void Mouse(QWidget& edit, QEvent::Type type, Qt::MouseButton button, int x,
 
 template <typename Edit>
 EditState StateOfEdit(Edit& edit) {
-  edit.repaint();  // the line edit scrolls as it paints
+  // First the picture: the line edit scrolls as it paints.
+  QImage picture = edit.grab().toImage();
   return {edit.text(),
           edit.cursorPosition(),
           edit.selectionStart(),
@@ -113,7 +115,7 @@ EditState StateOfEdit(Edit& edit) {
           edit.isRedoAvailable(),
           edit.hasFocus(),
           edit.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
-          edit.grab().toImage()};
+          std::move(picture)};
 }
 
 }  // namespace
@@ -266,6 +268,9 @@ EditWindow::EditWindow(QWidget* edit_control, int width)
   layout->addWidget(button);
   layout->addWidget(edit);
   edit->setFixedWidth(width);
+  // A plain style: the scripts are about the text, and Fusion's gradients cost most of the run.
+  static QStyle* const plain = QStyleFactory::create("Windows");
+  edit->setStyle(plain);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) qWarning("the edit window did not become active");

@@ -19,7 +19,7 @@
 namespace lumivar::testing {
 namespace {
 
-constexpr int kScripts = 300;
+constexpr int kScripts = 2000;
 constexpr int kWidth = 800;
 
 std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
@@ -63,6 +63,7 @@ TEST(LineEditRandom, TheBoxDoesWhatQtsLineEditDoes) {
       for (std::size_t j = 0; j < i; ++j) {
         script_text += "  " + Describe(steps[j]) + "\n";
         script_text += "    line edit then: " + Describe(expected[j + 1]) + "\n";
+        script_text += "    box then:       " + Describe(seen[j + 1]) + "\n";
       }
       ADD_FAILURE() << "script " << script << ", starting with \"" << Printable(start) << "\":\n"
                     << script_text << "line edit: " << Describe(expected[i])
