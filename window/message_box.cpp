@@ -52,6 +52,12 @@ void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u
   text.replace(u'\r', u'\n');
   CentredMessageBox box(icon, QString::fromStdU16String(title), text, QMessageBox::Ok, parent,
                         kBoxFrame);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  // Qt may show a platform theme's own message dialog in the box's place (Plasma's, from Qt 6.11
+  // on): a second window that takes none of the box's settings, placed by Qt's own guess, while
+  // the box stays hidden on the accessibility bus as a second alert.
+  box.setOption(QMessageBox::Option::DontUseNativeDialog);
+#endif
   box.setTextFormat(Qt::PlainText);  // the syntax text holds characters that look like markup
   // Screen readers read a box's message from its labels that take no focus. Where the style lets
   // the message be selected with the mouse (Qt 6.11), its label takes the focus by a click, and

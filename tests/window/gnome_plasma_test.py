@@ -10,7 +10,8 @@ does. Checks:
   under GNOME the program draws through Xwayland (Qt before 6.8) or with Qt's GNOME decoration
   ("adwaita"); under Plasma it loads Plasma's platform theme and Breeze where they are built for
   its Qt; the window manager offers close and no maximise for the window;
-- the warning box is an ordinary framed dialog: decorated (a title bar beyond its own area, as
+- the warning box is the program's own and the only one (no platform theme's message dialog in
+  its place), an ordinary framed dialog: decorated (a title bar beyond its own area, as
   the window manager tells, or as the program sets its Wayland window geometry), with close and
   neither minimise nor maximise;
 - exactly one application of the program on the accessibility bus, the real one (GTK's bridge,
@@ -182,6 +183,11 @@ def check_warning_box(window, process, platform, messages):
     type_text(window.expression, "A*B")
     press_action(window.calculate_button)
     box = pump_until(lambda: find(window.app, pyatspi.ROLE_ALERT), "the warning box")
+    # One box: a platform theme's own message dialog shown in its place would be a second alert.
+    pump_for(0.5)
+    alerts = pyatspi.findAllDescendants(window.app, lambda a: a.getRole() == pyatspi.ROLE_ALERT)
+    if len(alerts) != 1:
+        raise Failure(f"{len(alerts)} alerts on the accessibility bus, not the one warning box")
     if gnome_wayland:
         # mutter tells no client where it puts another's Wayland windows.
         check_box_drawn_framed(box, messages)
