@@ -24,6 +24,7 @@
 #include "window/create_control.h"
 #include "window/info_text.h"
 #include "window/key_codes.h"
+#include "window/last_selection.h"
 #include "window/message_box.h"
 #include "window/result_label.h"
 #include "window/spoken_label.h"
@@ -119,6 +120,7 @@ void frmLumivar::BuildControls() {
   text1_->setAccessibleDescription(key_hint);
   MakeCopyable(*label5_);
   MakeCopyable(*label6_);
+  last_selection_ = new LastSelection(*text1_, {label6_, label5_});
 
   // A white strip, also while empty, under any palette: its text is dark under any palette too.
   label6_->setAutoFillBackground(true);
@@ -221,15 +223,12 @@ void frmLumivar::Command2_Click() { EndProgram(); }
 void frmLumivar::Option_Click() { FocusExpression(); }
 
 // The labels take no keyboard focus, so Ctrl+C comes to the focused control: it copies a label's
-// selection when the text box has none of its own to copy.
+// selection when that came last, or when the text box has none of its own to copy.
 bool frmLumivar::CopyLabelSelection() {
-  if (text1_->hasSelectedText()) return false;
-  for (const QLabel* label : std::initializer_list<const QLabel*>{label6_, label5_}) {
-    if (!label->hasSelectedText()) continue;
-    QGuiApplication::clipboard()->setText(label->selectedText());
-    return true;
-  }
-  return false;
+  const QLabel* label = last_selection_->LabelToCopy();
+  if (!label) return false;
+  QGuiApplication::clipboard()->setText(label->selectedText());
+  return true;
 }
 
 void frmLumivar::showEvent(QShowEvent* event) {

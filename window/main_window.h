@@ -22,6 +22,7 @@ class QRadioButton;
 namespace lumivar {
 
 class ExpressionBox;
+class LastSelection;
 class ResultLabel;
 class SpokenLabel;
 class WindowStyle;
@@ -70,6 +71,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   ExpressionBox* text1_ = nullptr;
   SpokenLabel* label5_ = nullptr;
   ResultLabel* label6_ = nullptr;
+  LastSelection* last_selection_ = nullptr;  // owned by the text box
   QString result_name_;  // what the result strip is called while it shows no result
   std::array<QRadioButton*, 4> one_options_{};  // Option1, Option3, Option5, Option7
   // The engine rewrites the text once per blank it removes; the box is set once, when the

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPalette>
 #include <utility>
 
 #include "tests/window/window_fixture.h"
@@ -83,6 +84,38 @@ TEST_F(WindowTest, CtrlCCopiesALabelsSelectionUnlessTheTextBoxHasOne) {
   Press(Qt::Key_A, Qt::ControlModifier);  // the text box's own selection comes first
   Press(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard.text(), "A'+B");
+}
+
+TEST_F(WindowTest, CtrlCCopiesTheSelectionMadeLastAndOnlyThatOneShowsActive) {
+  Type("A'+B");
+  Press(Qt::Key_F1);
+  auto* box = Find<ExpressionBox>("Text1");
+  // Colours that tell an active selection from one in a window that is not active.
+  QPalette colours = box->palette();
+  colours.setColor(QPalette::Active, QPalette::Highlight, Qt::blue);
+  colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::green);
+  box->setPalette(colours);
+  const auto selection_colour = [box] {
+    const QImage picture = box->grab().toImage();
+    // The top row of the character: its background, above the glyph.
+    return picture.pixelColor(box->CharacterRect(box->selectionStart()).topLeft() + QPoint(1, 0));
+  };
+  QClipboard& clipboard = *QApplication::clipboard();
+
+  Press(Qt::Key_End);
+  Press(Qt::Key_Left, Qt::ShiftModifier);  // "B" in the box
+  DragAcross(*Find<QLabel>("Label6"));     // then "True"
+  QCoreApplication::processEvents();
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.text(), "True");
+  EXPECT_EQ(box->selectedText(), "B");  // kept, drawn as not active
+  EXPECT_EQ(selection_colour(), QColor(Qt::green));
+
+  Press(Qt::Key_Left, Qt::ShiftModifier);  // the box selects again: "+B"
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.text(), "+B");
+  EXPECT_FALSE(Find<QLabel>("Label6")->hasSelectedText());
+  EXPECT_EQ(selection_colour(), QColor(Qt::blue));
 }
 
 }  // namespace

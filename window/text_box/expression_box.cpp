@@ -382,11 +382,19 @@ void ExpressionBox::paintEvent(QPaintEvent*) {
   painter.setClipRect(TextRect());
   painter.setPen(palette().text().color());
   const QPointF origin = SliceOrigin() - QPointF(slice_.X(first_visible_), 0);
-  slice_.Draw(painter, origin, std::min(cursor_, anchor_), std::max(cursor_, anchor_), palette());
+  QPalette shown = palette();
+  if (!selection_active_) shown.setCurrentColorGroup(QPalette::Inactive);
+  slice_.Draw(painter, origin, std::min(cursor_, anchor_), std::max(cursor_, anchor_), shown);
   if (caret_shown_ || dragging_over_) {
     slice_.DrawCaret(painter, origin, cursor_,
                      style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
   }
+}
+
+void ExpressionBox::ShowSelectionAsActive(bool active) {
+  if (active == selection_active_) return;
+  selection_active_ = active;
+  update();
 }
 
 void ExpressionBox::RestartBlinking() {

@@ -85,6 +85,10 @@ class ExpressionBox : public QWidget {
 
   QMenu* createStandardContextMenu();
 
+  // Draws the selection as active, or as in a window that is not, when a selection elsewhere
+  // came after it.
+  void ShowSelectionAsActive(bool active);
+
   // The places of characters on screen, for screen readers: the rectangle of the character at
   // `position` in the box's coordinates (empty when it is scrolled out of view), and the caret
   // place nearest a point.
@@ -160,8 +164,9 @@ class ExpressionBox : public QWidget {
   UndoHistory history_{kUndoBudgetChars};
   QBasicTimer blink_;
   bool caret_shown_ = false;
-  bool dragging_over_ = false;  // text dragged over the box: the caret shows where it would go
-  QBasicTimer triple_click_;    // running: a press now is a triple click
+  bool dragging_over_ = false;
+  bool selection_active_ = true;  // text dragged over the box: the caret shows where it would go
+  QBasicTimer triple_click_;      // running: a press now is a triple click
   QPoint triple_click_at_;
   bool selecting_with_mouse_ = false;
 };
