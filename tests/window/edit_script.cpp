@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -363,6 +364,58 @@ std::string Describe(const EditState& s) {
 EditState StateOf(QWidget& edit) {
   if (auto* line = qobject_cast<QLineEdit*>(&edit)) return StateOfEdit(*line);
   return StateOfEdit(static_cast<ExpressionBox&>(edit));
+}
+
+namespace {
+
+std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
+                               const std::vector<EditStep>& steps, int width) {
+  QGuiApplication::clipboard()->setText("B*");  // each control starts with the same clipboard
+  EditWindow window(edit, width);
+  if (auto* line = qobject_cast<QLineEdit*>(edit)) {
+    line->setMaxLength(1 << 30);
+    line->setText(start);
+  } else {
+    static_cast<ExpressionBox*>(edit)->setText(start);
+  }
+  edit->setFocus(Qt::OtherFocusReason);
+  std::vector<EditState> states = {StateOf(*edit)};
+  for (const EditStep& step : steps) {
+    Play(step, window);
+    states.push_back(StateOf(*edit));
+  }
+  return states;
+}
+
+}  // namespace
+
+std::optional<std::string> CompareWithLineEdit(const QString& start,
+                                               const std::vector<EditStep>& steps, int width,
+                                               const std::string& pictures) {
+  // A caret that never blinks, so the pictures hold it or not by the same rule.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
+  const std::vector<EditState> expected = PlayAll(new QLineEdit, start, steps, width);
+  const std::vector<EditState> seen = PlayAll(new ExpressionBox, start, steps, width);
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i] == expected[i]) continue;
+    std::string report = "starting with \"" + Printable(start) + "\":\n";
+    for (std::size_t j = 0; j < i; ++j) {
+      report += "  " + Describe(steps[j]) + "\n";
+      report += "    line edit then: " + Describe(expected[j + 1]) + "\n";
+      report += "    box then:       " + Describe(seen[j + 1]) + "\n";
+    }
+    report += "line edit: " + Describe(expected[i]) + "\nbox:       " + Describe(seen[i]);
+    if (seen[i].picture != expected[i].picture) {
+      report += "\npictures differ";
+      if (!pictures.empty()) {
+        expected[i].picture.save(QString::fromStdString(pictures + "expected.png"));
+        seen[i].picture.save(QString::fromStdString(pictures + "seen.png"));
+        report += ": " + pictures + "*.png";
+      }
+    }
+    return report;
+  }
+  return std::nullopt;
 }
 
 }  // namespace lumivar::testing

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,5 +96,13 @@ struct EditState {
 std::string Describe(const EditState& state);
 
 EditState StateOf(QWidget& edit);
+
+// Plays the script to Qt's line edit and to the text box, each `width` wide. Returns, for the
+// first step after which they differ, the script so far with both controls' states and the
+// difference, or nothing. With `pictures` set, both pictures of that step are saved as
+// `pictures`expected.png and `pictures`seen.png.
+std::optional<std::string> CompareWithLineEdit(const QString& start,
+                                               const std::vector<EditStep>& steps, int width,
+                                               const std::string& pictures = {});
 
 }  // namespace lumivar::testing
