@@ -16,14 +16,15 @@
 
 namespace {
 
-constexpr int kWidth = 800;
 constexpr std::size_t kMostSteps = 20;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(*argc, *argv);
+  // Left to the end of the process: destroyed among the exit handlers, it crashes in Qt's own.
+  static const auto* application = new QApplication(*argc, *argv);
+  static_cast<void>(application);
   return 0;
 }
 
@@ -31,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lumivar::testing;
   Choices choices(std::span(data, size));
   const QString start = StartText(choices);
-  const std::vector<EditStep> steps = NextSteps(choices, kWidth, kMostSteps);
-  if (const std::optional<std::string> difference = CompareWithLineEdit(start, steps, kWidth)) {
+  const std::vector<EditStep> steps = NextSteps(choices, kUnscrolledWidth, kMostSteps);
+  if (const std::optional<std::string> difference =
+          CompareWithLineEdit(start, steps, kUnscrolledWidth)) {
     std::fprintf(stderr, "the text box and the line edit differ, %s\n", difference->c_str());
     std::abort();
   }

@@ -25,8 +25,8 @@ namespace {
 
 // Pieces of text a user types or pastes: the expression's own characters, and what makes text
 // hard to edit: emoji, combining marks, zero-width and private-use characters, lone surrogate
-// halves.
-const std::array<QString, 17> kPieces = {
+// halves, tabs.
+const std::array<QString, 18> kPieces = {
     "A",
     "b",
     "+",
@@ -44,6 +44,7 @@ const std::array<QString, 17> kPieces = {
     QString(QChar(0xDC00)),
     "A+B",
     "xyz",
+    "\t",
 };
 
 constexpr std::array kKeys = {

@@ -48,6 +48,9 @@ std::string Describe(const EditStep& step);
 // The text with every character beyond ASCII as \\uXXXX.
 std::string Printable(const QString& text);
 
+// Wide enough that the texts of almost every script fit without scrolling sideways.
+constexpr int kUnscrolledWidth = 1600;
+
 // Reads choices from bytes, zero once they run out.
 class Choices {
  public:

@@ -16,25 +16,30 @@
 namespace lumivar::testing {
 namespace {
 
-constexpr int kScripts = 2000;
-constexpr int kWidth = 800;
+// 2,000 scripts in batches of their own, so each stays within a test's time in the sanitized build.
+constexpr int kBatches = 4;
+constexpr int kScriptsPerBatch = 500;
 
-TEST(LineEditRandom, TheBoxDoesWhatQtsLineEditDoes) {
-  std::mt19937 random(20261214);
-  for (int script = 0; script < kScripts; ++script) {
+class LineEditRandom : public ::testing::TestWithParam<int> {};
+
+TEST_P(LineEditRandom, TheBoxDoesWhatQtsLineEditDoes) {
+  std::mt19937 random(20261214 + GetParam());
+  for (int script = 0; script < kScriptsPerBatch; ++script) {
     std::vector<std::uint8_t> bytes(256);
     for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
     Choices choices(bytes);
     const QString start = StartText(choices);
-    const std::vector<EditStep> steps = NextSteps(choices, kWidth, 20);
+    const std::vector<EditStep> steps = NextSteps(choices, kUnscrolledWidth, 20);
 
-    if (const std::optional<std::string> difference =
-            CompareWithLineEdit(start, steps, kWidth, ::testing::TempDir() + "line_edit_random_")) {
+    if (const std::optional<std::string> difference = CompareWithLineEdit(
+            start, steps, kUnscrolledWidth, ::testing::TempDir() + "line_edit_random_")) {
       ADD_FAILURE() << "script " << script << ", " << *difference;
       return;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Batches, LineEditRandom, ::testing::Range(0, kBatches));
 
 }  // namespace
 }  // namespace lumivar::testing

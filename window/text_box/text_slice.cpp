@@ -22,11 +22,12 @@ qsizetype ClearOfPairs(const QString& text, qsizetype position) {
   return position;
 }
 
-// As the line edit shows them: control characters and line breaks take the room of a blank.
+// As the line edit shows them: control characters but the tab, and line breaks, take the room of
+// a blank.
 QString Displayed(QStringView text) {
   QString shown = text.toString();
   for (QChar& c : shown) {
-    if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+    if ((c.unicode() < 0x20 && c != QChar::Tabulation) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
         c == QChar::ObjectReplacementCharacter) {
       c = QChar(u' ');
     }
