@@ -306,8 +306,16 @@ QRect ExpressionBox::LineRect() const {
 
 // Where the slice's left edge and the top of its line are drawn: the text centred upright.
 QPointF ExpressionBox::SliceOrigin() const {
-  const QRect line = LineRect();
-  return QPointF(line.x(), line.y() + (line.height() - fontMetrics().height() + 1) / 2);
+  int height = fontMetrics().height();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+  // The line edit centres the ink of its text from Qt 6.9 on, so marks above a letter and tall
+  // glyphs from other fonts move the line up.
+  if (slice_.IsLaidOut()) height = std::max(height, slice_.InkHeight());
+#endif
+  // Centred in the frame as the line edit centres it, rounding as it does where the line is
+  // taller than the room.
+  const QRect text = TextRect();
+  return QPointF(LineRect().x(), text.y() + (text.height() - height + 1) / 2);
 }
 
 void ExpressionBox::LayOutSlice() {

@@ -4,6 +4,7 @@
 #include "window/text_box/text_slice.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLine>
@@ -27,8 +28,8 @@ qsizetype ClearOfPairs(const QString& text, qsizetype position) {
 QString Displayed(QStringView text) {
   QString shown = text.toString();
   for (QChar& c : shown) {
-    if ((c.unicode() < 0x20 && c != QChar::Tabulation) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
-        c == QChar::ObjectReplacementCharacter) {
+    if ((c.unicode() < 0x20 && c != QChar::Tabulation) || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter) {
       c = QChar(u' ');
     }
   }
@@ -71,6 +72,9 @@ void TextSlice::LayOut(const QString& text, const QFont& font, const Preedit& pr
   layout_->beginLayout();
   layout_->createLine();
   layout_->endLayout();
+  QString inked = text.mid(start_, end_ - start_);
+  if (preedit_at_ >= 0) inked += preedit.text;
+  ink_height_ = QFontMetrics(font).boundingRect(inked).height();
 }
 
 // Text being composed sits in the layout before the text after its place.

@@ -42,6 +42,8 @@ class TextSlice {
   qreal X(qsizetype position) const;
   // Where the caret before `position` is drawn: within the text being composed there.
   qreal CaretX(qsizetype position) const;
+  // The height of the ink of the slice's text and of the text being composed in it.
+  int InkHeight() const { return ink_height_; }
   // The caret place nearest to x, within the slice.
   qsizetype PositionAt(qreal x) const;
   // The first caret place from which the text up to `end` fits in `width`.
@@ -64,6 +66,7 @@ class TextSlice {
   qsizetype preedit_at_ = -1;
   qsizetype preedit_length_ = 0;
   qsizetype preedit_cursor_ = 0;
+  int ink_height_ = 0;
 };
 
 }  // namespace lumivar
