@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "window/spoken_label.h"
+
 namespace lumivar {
 
 namespace {
@@ -34,38 +36,34 @@ class SelectOnPress : public QObject {
 };
 
 // Qt's own context menu for a label offers Copy only over a link, so the label gets this one.
-void ShowCopyMenu(QLabel& label, const QPoint& at) {
+void ShowCopyMenu(SpokenLabel& label, const QPoint& at) {
   auto* menu = new QMenu(&label);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   // Copy takes the selection, or the whole text when nothing is selected.
   QAction* copy = menu->addAction(QLabel::tr("&Copy"), &label, [&label] {
-    QGuiApplication::clipboard()->setText(label.hasSelectedText() ? label.selectedText()
-                                                                  : label.text());
+    QGuiApplication::clipboard()->setText(label.hasSelectedText() ? label.SelectedValue()
+                                                                  : label.Value());
   });
   copy->setObjectName("edit-copy");
-  copy->setEnabled(!label.text().isEmpty());
+  copy->setEnabled(!label.Value().isEmpty());
   QAction* select_all = menu->addAction(QLabel::tr("Select All"), &label, [&label] {
     StartSelecting(label);
     label.setSelection(0, static_cast<int>(label.text().size()));
+    emit label.selectedByUser();
   });
   select_all->setObjectName("select-all");
-  select_all->setEnabled(!label.text().isEmpty());
+  select_all->setEnabled(!label.Value().isEmpty());
   menu->popup(label.mapToGlobal(at));
 }
 
 }  // namespace
 
-void MakeCopyable(QLabel& label) {
+void MakeCopyable(SpokenLabel& label) {
   label.setCursor(Qt::IBeamCursor);  // selectable, though it becomes so only when pressed
   label.installEventFilter(new SelectOnPress(label));
   label.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(&label, &QWidget::customContextMenuRequested, &label,
                    [&label](const QPoint& at) { ShowCopyMenu(label, at); });
-}
-
-void SetCopyableText(QLabel& label, const QString& text) {
-  label.setTextInteractionFlags(Qt::NoTextInteraction);  // also drops the old selection
-  label.setText(text);
 }
 
 }  // namespace lumivar

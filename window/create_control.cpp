@@ -30,7 +30,7 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
       return new QLabel(caption, container);
     case ControlKind::SpokenLabel: {
       auto* label = new SpokenLabel(container);
-      label->setText(caption);
+      label->ShowValue(caption);
       return label;
     }
     case ControlKind::ResultLabel:

@@ -7,11 +7,10 @@
 #include <QPointer>
 #include <vector>
 
-class QLabel;
-
 namespace lumivar {
 
 class ExpressionBox;
+class SpokenLabel;
 
 // The selection made last, in the text box or in one of the copyable labels, is the one Ctrl+C
 // copies and the one drawn as active. The labels never take the focus, so the keys stay with the
@@ -20,22 +19,22 @@ class ExpressionBox;
 class LastSelection : public QObject {
  public:
   // `labels` in the order their selections are copied when the box has none.
-  LastSelection(ExpressionBox& box, std::vector<QLabel*> labels);
+  LastSelection(ExpressionBox& box, std::vector<SpokenLabel*> labels);
 
   // The label whose selection Ctrl+C copies: the one selected in last, unless the box selected
   // after it, or else any label with a selection while the box has none; or none, for the box.
-  const QLabel* LabelToCopy() const;
+  const SpokenLabel* LabelToCopy() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void LabelMayHaveSelected(QLabel* label);
+  void LabelMayHaveSelected(SpokenLabel* label);
   void BoxSelects();
 
   ExpressionBox& box_;
-  std::vector<QLabel*> labels_;
-  QPointer<QLabel> last_label_;  // the label the mouse selected in last, until the box selects
+  std::vector<SpokenLabel*> labels_;
+  QPointer<SpokenLabel> last_label_;  // the label the mouse selected in last, until the box selects
 };
 
 }  // namespace lumivar

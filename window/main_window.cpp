@@ -56,19 +56,6 @@ QAccessibleInterface* WindowFactory(const QString& class_name, QObject* object) 
   return new WindowInterface(static_cast<QWidget*>(object));
 }
 
-// What screen readers read for a value a label shows: the value with its meaning, the label's
-// name ("Result: True").
-QString WithMeaning(const QString& name, const QString& value) {
-  return value.isEmpty() ? value : name + QStringLiteral(": ") + value;
-}
-
-// The two labels the window writes to, both copyable. Screen readers read `spoken` as the
-// label's text.
-void SetLabelText(SpokenLabel& label, const QString& text, const QString& spoken) {
-  SetCopyableText(label, text);
-  label.SetSpokenText(spoken);
-}
-
 }  // namespace
 
 frmLumivar::frmLumivar(QWidget* parent)
@@ -115,8 +102,7 @@ void frmLumivar::BuildControls() {
   for (QRadioButton* one : one_options_) one->setChecked(true);
   // The key hint Label5 starts with is read as it stands. The text box keeps it as its
   // description, for screen readers, once the label shows other things.
-  const QString key_hint = label5_->text();
-  SetLabelText(*label5_, key_hint, key_hint);
+  const QString key_hint = label5_->Value();
   text1_->setAccessibleDescription(key_hint);
   MakeCopyable(*label5_);
   MakeCopyable(*label6_);
@@ -163,14 +149,13 @@ void frmLumivar::ApplyPendingExpression() {
 }
 
 void frmLumivar::ShowSubstituted(const std::u16string& text) {
-  const QString substituted = QString::fromStdU16String(text);
-  SetLabelText(*label5_, substituted, WithMeaning(label5_->accessibleName(), substituted));
+  label5_->ShowValue(QString::fromStdU16String(text), label5_->accessibleName());
 }
 
 void frmLumivar::ShowResult(const std::u16string& text) {
   const QString result = QString::fromStdU16String(text);
-  const QString spoken = WithMeaning(result_name_, result);
-  SetLabelText(*label6_, result, spoken);
+  label6_->ShowValue(result, result_name_);
+  const QString spoken = label6_->SpokenPart(0, label6_->SpokenLength());
   // Screen readers announce a notification by its name, and add its text only where that
   // differs: named by what it shows, a result is spoken once, by every reader's version.
   label6_->setAccessibleName(result.isEmpty() ? result_name_ : spoken);
@@ -225,9 +210,9 @@ void frmLumivar::Option_Click() { FocusExpression(); }
 // The labels take no keyboard focus, so Ctrl+C comes to the focused control: it copies a label's
 // selection when that came last, or when the text box has none of its own to copy.
 bool frmLumivar::CopyLabelSelection() {
-  const QLabel* label = last_selection_->LabelToCopy();
+  const SpokenLabel* label = last_selection_->LabelToCopy();
   if (!label) return false;
-  QGuiApplication::clipboard()->setText(label->selectedText());
+  QGuiApplication::clipboard()->setText(label->SelectedValue());
   return true;
 }
 

@@ -4,6 +4,12 @@
 #include "window/spoken_label.h"
 
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <algorithm>
+
+#include "window/shown_length.h"
 
 namespace lumivar {
 
@@ -22,8 +28,8 @@ class SpokenLabelInterface : public QAccessibleWidget, public QAccessibleTextInt
   }
 
   using QAccessibleWidget::text;  // the name and the description
-  QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(Spoken().size()); }
+  QString text(int start, int end) const override { return Label().SpokenPart(start, end); }
+  int characterCount() const override { return static_cast<int>(Label().SpokenLength()); }
   QRect characterRect(int) const override { return rect(); }
   int offsetAtPoint(const QPoint& point) const override { return rect().contains(point) ? 0 : -1; }
   // Screen readers build what they say from these runs: one run covers the whole text.
@@ -44,7 +50,7 @@ class SpokenLabelInterface : public QAccessibleWidget, public QAccessibleTextInt
   void scrollToSubstring(int, int) override {}
 
  private:
-  const QString& Spoken() const { return static_cast<const SpokenLabel*>(widget())->SpokenText(); }
+  const SpokenLabel& Label() const { return *static_cast<const SpokenLabel*>(widget()); }
 };
 
 QAccessibleInterface* SpokenLabelFactory(const QString& class_name, QObject* object) {
@@ -57,6 +63,69 @@ QAccessibleInterface* SpokenLabelFactory(const QString& class_name, QObject* obj
 SpokenLabel::SpokenLabel(QWidget* parent, QAccessible::Role role) : QLabel(parent), role_(role) {
   static const bool installed = (QAccessible::installFactory(SpokenLabelFactory), true);
   Q_UNUSED(installed);
+  setTextFormat(Qt::PlainText);  // a value such as "<b>1</b>" shows as typed
+}
+
+void SpokenLabel::ShowValue(const QString& value, const QString& meaning) {
+  value_ = value;
+  meaning_ = meaning.isEmpty() || value.isEmpty() ? QString() : meaning + QStringLiteral(": ");
+  HoldShownPart();
+}
+
+void SpokenLabel::HoldShownPart() {
+  // A label reads its text right to left when its first letter is written so.
+  const bool right_to_left = value_.isRightToLeft();
+  const TextEnd left_end = right_to_left ? TextEnd::End : TextEnd::Start;
+  held_length_ = ShownLength(value_, left_end, fontMetrics(), contentsRect().width());
+  held_start_ = left_end == TextEnd::Start ? 0 : value_.size() - held_length_;
+  const QStringView held = QStringView(value_).sliced(held_start_, held_length_);
+  // A part without such a letter of its own gets a mark that makes it read as the value does.
+  direction_marks_ = right_to_left && !held.isRightToLeft();
+  // A selectable label lays its text out as a document, which costs tens of milliseconds on every
+  // calculation: it becomes selectable only once the user presses on it.
+  setTextInteractionFlags(Qt::NoTextInteraction);  // also drops the old selection
+  QString shown = held.toString();
+  if (direction_marks_) shown.prepend(QChar(0x200F));  // RIGHT-TO-LEFT MARK
+  setText(shown);
+}
+
+QString SpokenLabel::SelectedValue() const {
+  if (!hasSelectedText()) return {};
+  const qsizetype start = std::max<qsizetype>(selectionStart() - direction_marks_, 0);
+  const qsizetype end = selectionStart() + selectedText().size() - direction_marks_;
+  const qsizetype value_start = start == 0 ? 0 : held_start_ + start;
+  const qsizetype value_end = end >= held_length_ ? value_.size() : held_start_ + end;
+  return value_.mid(value_start, value_end - value_start);
+}
+
+QString SpokenLabel::SpokenPart(qsizetype start, qsizetype end) const {
+  const qsizetype meaning_end = meaning_.size();
+  start = std::clamp<qsizetype>(start, 0, SpokenLength());
+  end = std::clamp<qsizetype>(end, start, SpokenLength());
+  QString part;
+  if (start < meaning_end) part = meaning_.mid(start, std::min(end, meaning_end) - start);
+  if (end > meaning_end) {
+    const qsizetype from = std::max(start, meaning_end) - meaning_end;
+    part.append(QStringView(value_).sliced(from, end - meaning_end - from));
+  }
+  return part;
+}
+
+void SpokenLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) HoldShownPart();
+}
+
+void SpokenLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  // The label has just offered what it holds of the selection as the primary selection; a
+  // selection running past what it holds offers the rest of the value too.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (held_length_ < value_.size() && clipboard->supportsSelection()) {
+    const QString selected = SelectedValue();
+    if (selected.size() > selectedText().size())
+      clipboard->setText(selected, QClipboard::Selection);
+  }
 }
 
 }  // namespace lumivar

@@ -8,9 +8,10 @@
 
 namespace lumivar {
 
-// A label whose value a screen reader can read again at any time, with its meaning: its
-// accessible text is what it is for and what it shows ("Result: True"), while the label itself
-// shows only the value. Its accessible name stays the bare name ("Result").
+// A label that shows a value of any length, which the user can select and copy, and which a
+// screen reader can read again at any time with its meaning: its accessible text is what it is
+// for and what it shows ("Result: True"), while the label itself shows only the value. Its
+// accessible name stays the bare name ("Result").
 class SpokenLabel : public QLabel {
   Q_OBJECT
 
@@ -18,15 +19,41 @@ class SpokenLabel : public QLabel {
   // `role`: what screen readers take the label for.
   explicit SpokenLabel(QWidget* parent, QAccessible::Role role = QAccessible::StaticText);
 
-  // What screen readers read as the label's text.
-  const QString& SpokenText() const { return spoken_text_; }
-  void SetSpokenText(const QString& text) { spoken_text_ = text; }
+  // Shows `value` and drops the old selection. Screen readers read it after `meaning` and ": ",
+  // or as it stands where `meaning` or `value` is empty. Of a long value the label holds only the
+  // part it can show, its left end: laying out and drawing ten million characters, most of them
+  // far outside the label, froze the window for seconds.
+  void ShowValue(const QString& value, const QString& meaning = {});
+  const QString& Value() const { return value_; }
+  // The selected part of the value. A selection that reaches an end of the part the label holds,
+  // far beyond its right edge, reaches that end of the value.
+  QString SelectedValue() const;
+
+  // What screen readers read as the label's text, by range of UTF-16 code units.
+  qsizetype SpokenLength() const { return meaning_.size() + value_.size(); }
+  QString SpokenPart(qsizetype start, qsizetype end) const;
 
   QAccessible::Role AccessibleRole() const { return role_; }
 
+ signals:
+  // The user selected in the label by other means than the mouse, such as its context menu.
+  void selectedByUser();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
  private:
+  void HoldShownPart();
+
   const QAccessible::Role role_;
-  QString spoken_text_;
+  QString value_;
+  QString meaning_;                // with its ": ", or empty
+  // The part of the value the label holds: its start, or its end where the value reads right to
+  // left, since a line too long for the label shows its left end.
+  qsizetype held_start_ = 0;
+  qsizetype held_length_ = 0;
+  qsizetype direction_marks_ = 0;  // before it, so the part reads in the whole value's direction
 };
 
 }  // namespace lumivar
