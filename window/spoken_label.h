@@ -48,7 +48,7 @@ class SpokenLabel : public QLabel {
 
   const QAccessible::Role role_;
   QString value_;
-  QString meaning_;                // with its ": ", or empty
+  QString meaning_;  // with its ": ", or empty
   // The part of the value the label holds: its start, or its end where the value reads right to
   // left, since a line too long for the label shows its left end.
   qsizetype held_start_ = 0;
