@@ -27,6 +27,15 @@ void CalcEngine::ReportSyntaxError() {
   state_.ErrorFlag = -1;
 }
 
+// The text as cut at the last splice, left in the head and the tail. Nothing reads them once the
+// splice is made, since the text is rewritten in place: past the length the window follows step
+// by step they are left empty, where they would add a copy of a text of any length.
+void CalcEngine::KeepSplice(const std::u16string& text, std::size_t cut, bool head_too) {
+  const bool kept = text.size() <= kLongestShownStepByStep;
+  if (head_too) state_.HeadText.assign(text, 0, kept ? cut : 0);
+  state_.TailText.assign(text, kept ? cut : text.size());
+}
+
 void CalcEngine::ReadInputs() {
   const auto read = [this](Input input, std::int16_t& value, std::int16_t& inverse) {
     value = window_.IsOneSelected(input) ? 1 : 0;

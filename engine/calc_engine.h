@@ -62,6 +62,7 @@ class CalcEngine {
   void ReadInputs();
   void RemoveBlanks();
   void ReduceGroups();
+  void KeepSplice(const std::u16string& text, std::size_t cut, bool head_too = true);
 
   CalcWindow& window_;
   CalcState state_;

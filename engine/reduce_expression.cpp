@@ -40,10 +40,7 @@ void CalcEngine::RemoveBlanks() {
   if (last_cut && !show_each_removal) window_.ShowExpression(text);
   state_.ExprLen = static_cast<std::ptrdiff_t>(text.size());
   state_.FoundPos = 0;
-  if (last_cut) {
-    state_.HeadText = text.substr(0, *last_cut);
-    state_.TailText = text.substr(*last_cut);
-  }
+  if (last_cut) KeepSplice(text, *last_cut);
 }
 
 // Replaces each group, leftmost first, by the digit of its inside, in place: a group of three
@@ -90,10 +87,7 @@ void CalcEngine::ReduceGroups() {
     state_.OpenPos = 0;  // the last search found no "("
   }
   state_.ExprLen = static_cast<std::ptrdiff_t>(text.size());
-  if (last_cut) {
-    if (!head_is_group_inside) state_.HeadText = text.substr(0, *last_cut);
-    state_.TailText = text.substr(*last_cut);
-  }
+  if (last_cut) KeepSplice(text, *last_cut, !head_is_group_inside);
 }
 
 }  // namespace lumivar

@@ -61,10 +61,7 @@ void CalcEngine::SubstituteInputs() {
   if (last_inverse.pattern != 0) {
     state_.NextPos = static_cast<std::ptrdiff_t>(last_inverse.at) + 2;
   }
-  if (last.pattern != 0) {
-    state_.HeadText = text.substr(0, last.at + 1);
-    state_.TailText = text.substr(last.at + 1);
-  }
+  if (last.pattern != 0) KeepSplice(text, last.at + 1);
   window_.ShowSubstituted(text);
 }
 

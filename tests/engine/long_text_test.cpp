@@ -120,7 +120,13 @@ BoxRewrites ExpectSameAsTheLiteralRules(const std::u16string& typed) {
   EXPECT_EQ(fast_window.text1, literal_window.text1);
   EXPECT_EQ(fast_window.label5, literal_window.label5);
   EXPECT_EQ(fast_window.label6, literal_window.label6);
-  EXPECT_EQ(fast.State(), literal.State());
+  CalcState expected = literal.State();
+  // Past the length followed step by step, the head and tail of the last splice are not kept.
+  if (expected.HeadText.size() + expected.TailText.size() > kLongestShownStepByStep) {
+    expected.HeadText.clear();
+    expected.TailText.clear();
+  }
+  EXPECT_EQ(fast.State(), expected);
   return {fast_window.expression_writes, literal_window.expression_writes};
 }
 
