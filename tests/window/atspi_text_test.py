@@ -5,8 +5,8 @@
 """Reads the expression box over the accessibility bus the way a screen reader builds its spoken
 line: the text attribute runs and the line at several places, the end of the text included. Each
 place must lie in a run that covers the whole text, and the line there must be the whole text,
-or a reader speaks "A*B" as "A*". Also checks the events readers follow: the text changed, the
-caret moved, the selection changed.
+or a reader speaks "A*B" as "A*". Also checks the events readers follow: the text changed (of a
+long change, only its start), the caret moved, the selection changed.
 
 Usage: atspi_text_test.py PROGRAM   (under tests/desktop/private_desktop.sh)
 """
@@ -64,9 +64,29 @@ def check_events(expression):
         expression.queryText().setSelection(0, 0, 2)
         pump_until(lambda: any(kind == "object:text-selection-changed" for kind, *_ in seen),
                    "the selection changed")
+        check_long_change_events(expression, seen)
     finally:
         pyatspi.Registry.deregisterEventListener(record, *kinds)
-    print("events: text inserted and deleted, caret moved, selection changed")
+    print("events: text inserted and deleted, caret moved, selection changed; of a long text,"
+          f" its first {LONGEST_ANNOUNCED} characters")
+
+
+# A screen reader is told the start of a long change, never tens of megabytes in one event.
+LONGEST_ANNOUNCED = 32767
+
+
+def check_long_change_events(expression, seen):
+    long_text = "A+" * 50000
+    for text, kind in [(long_text, "object:text-changed:insert"),
+                       ("A", "object:text-changed:delete")]:
+        seen.clear()
+        type_text(expression, text)
+        pump_until(lambda: any(event[0] == kind for event in seen), kind)
+        changes = [event[1:] for event in seen if event[0] == kind]
+        expected = [(0, LONGEST_ANNOUNCED, long_text[:LONGEST_ANNOUNCED])]
+        if changes != expected:
+            raise Failure(f"{kind} of the long text: {[(a, b, len(c)) for a, b, c in changes]}"
+                          f", not {[(a, b, len(c)) for a, b, c in expected]}")
 
 
 def main():

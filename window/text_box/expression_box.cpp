@@ -75,18 +75,7 @@ QString ExpressionBox::Splice(qsizetype position, qsizetype length, const QStrin
     text_.replace(position, length, inserted);
   }
   slice_.Clear();
-  if (QAccessible::isActive()) {
-    if (!removed.isEmpty() && !inserted.isEmpty()) {
-      QAccessibleTextUpdateEvent updated(this, static_cast<int>(position), removed, inserted);
-      QAccessible::updateAccessibility(&updated);
-    } else if (!removed.isEmpty()) {
-      QAccessibleTextRemoveEvent gone(this, static_cast<int>(position), removed);
-      QAccessible::updateAccessibility(&gone);
-    } else if (!inserted.isEmpty()) {
-      QAccessibleTextInsertEvent added(this, static_cast<int>(position), inserted);
-      QAccessible::updateAccessibility(&added);
-    }
-  }
+  AnnounceTextChange(*this, position, removed, inserted);
   return removed;
 }
 

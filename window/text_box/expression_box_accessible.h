@@ -3,10 +3,25 @@
 
 #pragma once
 
+#include <QtGlobal>
+
+class QString;
+
 namespace lumivar {
+
+class ExpressionBox;
 
 // Lets screen readers read and edit the expression box: Qt builds its accessible interface (text,
 // editable text, caret and selection) from the factory this installs, once per program.
 void InstallExpressionBoxAccessibility();
+
+// Tells screen readers that `removed` gave way to `inserted` at `position`. Of a long part they
+// are told only the start: it is all a reader could speak, and each event carries its text across
+// the accessibility bus whole, tens of megabytes for a long paste.
+void AnnounceTextChange(ExpressionBox& box, qsizetype position, const QString& removed,
+                        const QString& inserted);
+
+// The most of a removed or inserted part an announcement carries.
+inline constexpr qsizetype kLongestAnnouncedChange = 32767;
 
 }  // namespace lumivar
