@@ -51,16 +51,16 @@ std::optional<TextEdit> UndoHistory::TakeRedo() {
   return edit;
 }
 
+// Undoing and redoing only move text between the box and its steps, so they forget nothing: the
+// user gets back every step undone so far.
 void UndoHistory::PushRedo(TextEdit edit) {
   kept_ += edit.absent.size();
   redo_.push_back(std::move(edit));
-  Trim();
 }
 
 void UndoHistory::PushUndone(TextEdit edit) {
   kept_ += edit.absent.size();
   undo_.push_back(std::move(edit));
-  Trim();
 }
 
 // Forgets the oldest undo steps, never the latest one.

@@ -24,9 +24,9 @@ struct TextEdit {
   Kind kind = Kind::Other;
 };
 
-// The box's undo and redo steps. The text the steps keep is bounded: beyond the budget the
-// oldest steps are forgotten, though the latest is always kept, so re-pasting a long text holds
-// at most about one old copy of it.
+// The box's undo and redo steps. The text the steps keep is bounded: a new edit beyond the budget
+// forgets the oldest steps, though the latest is always kept, so re-pasting a long text holds at
+// most about one old copy of it. Undoing and redoing forget nothing.
 class UndoHistory {
  public:
   explicit UndoHistory(qsizetype budget_chars) : budget_(budget_chars) {}
