@@ -130,7 +130,7 @@ void ChooseFromContextMenu(QLabel& label, const char* action) {
   menu->close();
 }
 
-TEST_F(WindowTest, ALongSubstitutedTextIsCopiedWholeOnceAllOfItIsSelected) {
+TEST_F(WindowTest, ALongSubstitutedTextIsCopiedWholeOnceAllOfItIsSelectedLast) {
   QApplication::clipboard()->setText(Repeated(u"A+B'", 1'000'000));
   Press(Qt::Key_V, Qt::ControlModifier);
   Press(Qt::Key_F1);
@@ -139,6 +139,8 @@ TEST_F(WindowTest, ALongSubstitutedTextIsCopiedWholeOnceAllOfItIsSelected) {
   ASSERT_TRUE(label5->Value() == substituted);
   EXPECT_LT(label5->text().size(), 5000);
 
+  Press(Qt::Key_Home);
+  Press(Qt::Key_Right, Qt::ShiftModifier);  // "A" in the box, then all of the label: the later
   ChooseFromContextMenu(*label5, "select-all");
   Press(Qt::Key_C, Qt::ControlModifier);  // the keys are still the box's
   EXPECT_TRUE(QApplication::clipboard()->text() == substituted);
