@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace lumivar::testing;
   Choices choices(std::span(data, size));
   const QString start = StartText(choices);
-  const std::vector<EditStep> steps = NextSteps(choices, kUnscrolledWidth, kMostSteps);
-  if (const std::optional<std::string> difference =
-          CompareWithLineEdit(start, steps, kUnscrolledWidth)) {
+  const int width = PickWidth(choices);
+  const std::vector<EditStep> steps = NextSteps(choices, width, kMostSteps);
+  if (const std::optional<std::string> difference = CompareWithLineEdit(start, steps, width)) {
     std::fprintf(stderr, "the text box and the line edit differ, %s\n", difference->c_str());
     std::abort();
   }

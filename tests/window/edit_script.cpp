@@ -24,9 +24,9 @@ namespace lumivar::testing {
 namespace {
 
 // Pieces of text a user types or pastes: the expression's own characters, and what makes text
-// hard to edit: emoji, combining marks, zero-width and private-use characters, lone surrogate
-// halves, tabs.
-const std::array<QString, 18> kPieces = {
+// hard to edit: words read right to left (Hebrew, and Arabic, whose letters join), emoji,
+// combining marks, zero-width and private-use characters, lone surrogate halves, tabs.
+const std::array<QString, 20> kPieces = {
     "A",
     "b",
     "+",
@@ -45,6 +45,8 @@ const std::array<QString, 18> kPieces = {
     "A+B",
     "xyz",
     "\t",
+    QString::fromUtf8("\u05d0\u05d1\u05d2"),
+    QString::fromUtf8("\u0639\u0631\u0628\u064a"),
 };
 
 constexpr std::array kKeys = {
@@ -139,6 +141,11 @@ int Choices::Pick(int n) {
   int value = bytes_[at_++];
   if (n > 256 && !Done()) value = value << 8 | bytes_[at_++];
   return value % n;
+}
+
+int PickWidth(Choices& choices) {
+  constexpr std::array kWidths = {1600, 1600, 120, 50};
+  return kWidths[static_cast<std::size_t>(choices.Pick(kWidths.size()))];
 }
 
 QString StartText(Choices& choices) {

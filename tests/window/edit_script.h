@@ -48,9 +48,6 @@ std::string Describe(const EditStep& step);
 // The text with every character beyond ASCII as \\uXXXX.
 std::string Printable(const QString& text);
 
-// Wide enough that the texts of almost every script fit without scrolling sideways.
-constexpr int kUnscrolledWidth = 1600;
-
 // Reads choices from bytes, zero once they run out.
 class Choices {
  public:
@@ -99,6 +96,10 @@ struct EditState {
 std::string Describe(const EditState& state);
 
 EditState StateOf(QWidget& edit);
+
+// How wide both controls are for a script: mostly wide enough that its texts fit, else narrow, so
+// they scroll sideways.
+int PickWidth(Choices& choices);
 
 // Plays the script to Qt's line edit and to the text box, each `width` wide. Returns, for the
 // first step after which they differ, the script so far with both controls' states and the

@@ -29,10 +29,11 @@ TEST_P(LineEditRandom, TheBoxDoesWhatQtsLineEditDoes) {
     for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
     Choices choices(bytes);
     const QString start = StartText(choices);
-    const std::vector<EditStep> steps = NextSteps(choices, kUnscrolledWidth, 20);
+    const int width = PickWidth(choices);
+    const std::vector<EditStep> steps = NextSteps(choices, width, 20);
 
-    if (const std::optional<std::string> difference = CompareWithLineEdit(
-            start, steps, kUnscrolledWidth, ::testing::TempDir() + "line_edit_random_")) {
+    if (const std::optional<std::string> difference =
+            CompareWithLineEdit(start, steps, width, ::testing::TempDir() + "line_edit_random_")) {
       ADD_FAILURE() << "script " << script << ", " << *difference;
       return;
     }

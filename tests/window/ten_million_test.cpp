@@ -37,8 +37,12 @@ TEST_F(WindowTest, TenMillionCharactersArePastedCalculatedAndShown) {
   short_box.setGeometry(box->geometry());
   short_box.setFont(box->font());
   short_box.setStyle(box->style());
-  short_box.setText(rewritten.right(2000));
+  // Its text also comes by a rewrite that takes blanks away at the end, since where a box
+  // scrolls to depends, as in Qt's line edit, on where it was.
+  short_box.setText(rewritten.right(2000) + "  ");
   short_box.show();
+  static_cast<void>(short_box.grab());
+  short_box.ReplaceWholeText(rewritten.right(2000));
   const QImage shown = box->grab().toImage();
   EXPECT_EQ(shown, short_box.grab().toImage());
   short_box.setText(tail);

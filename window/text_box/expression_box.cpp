@@ -11,6 +11,7 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "window/text_box/caret_moves.h"
@@ -75,6 +76,7 @@ QString ExpressionBox::Splice(qsizetype position, qsizetype length, const QStrin
     text_.replace(position, length, inserted);
   }
   slice_.Clear();
+  direction_.Edited(position, length);
   AnnounceTextChange(*this, position, removed, inserted);
   return removed;
 }
@@ -200,7 +202,8 @@ void ExpressionBox::setSelection(int start, int length) {
 }
 
 void ExpressionBox::selectAll() {
-  history_.Close();
+  // Typing goes on joining its step where the caret stays, in an empty box.
+  if (!text_.isEmpty()) history_.Close();
   SetCaretAndAnchor(text_.size(), 0);
 }
 
@@ -308,46 +311,103 @@ QPointF ExpressionBox::SliceOrigin() const {
 }
 
 void ExpressionBox::LayOutSlice() {
-  if (!slice_.IsLaidOut()) slice_.LayOutFrom(text_, first_visible_, font(), preedit_);
+  if (slice_.IsLaidOut()) return;
+  // A slice as full as the text allows: a text that fits in one is laid out whole, as the line
+  // edit lays it out, its direction found by the layout from the text and what is being composed.
+  slice_start_ = std::clamp<qsizetype>(slice_start_, 0,
+                                       std::max<qsizetype>(0, text_.size() - TextSlice::kMaxChars));
+  const bool whole = slice_start_ == 0 && text_.size() <= TextSlice::kMaxChars;
+  slice_.LayOutFrom(text_, slice_start_, font(), preedit_,
+                    whole ? Qt::LayoutDirectionAuto : TextLayoutDirection());
+}
+
+Qt::LayoutDirection ExpressionBox::TextLayoutDirection() const {
+  // An empty box takes the window's direction. The line edit asks the input method for the
+  // keyboard's, which crashed Qt 6.4's Wayland input context in a session without a keyboard.
+  if (text_.isEmpty()) return layoutDirection();
+  return direction_.IsRightToLeft(text_) ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+void ExpressionBox::Reslice(qsizetype start) {
+  // What shows at the left edge stays there where the new slice holds it.
+  qsizetype left = -1;
+  qreal offset = 0;
+  if (slice_.IsLaidOut()) {
+    left = slice_.PositionAt(scroll_);
+    offset = scroll_ - slice_.X(left);
+  }
+  slice_start_ = std::clamp<qsizetype>(start, 0, text_.size());
+  slice_.Clear();
+  LayOutSlice();
+  if (left >= 0 && slice_.Holds(left)) {
+    scroll_ = qRound(slice_.X(left) + offset);
+  } else if (left >= 0) {
+    // What showed is far away: it is beyond the caret's side of the view, as the line edit
+    // would see it, before the caret or after it.
+    const int caret = qRound(slice_.CaretX(cursor_));
+    scroll_ = cursor_ < left ? std::numeric_limits<int>::max() / 4 : caret - 2 * LineRect().width();
+  }
 }
 
 void ExpressionBox::EnsureCaretVisible() {
-  const qreal width = LineRect().width();
-  const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  const qsizetype old_first = first_visible_;
-  first_visible_ = std::min({first_visible_, cursor_, text_.size()});
-  if (first_visible_ != old_first) slice_.Clear();
+  // The slice follows the caret now, so the caret's and the characters' places can be asked for;
+  // the scrolling waits for the paint.
   LayOutSlice();
-  if (!slice_.Holds(cursor_) ||
-      slice_.X(cursor_) - slice_.X(first_visible_) > width - caret_width) {
-    TextSlice leading;
-    leading.LayOutUpTo(text_, cursor_, font());
-    first_visible_ = leading.FirstFitting(cursor_, width - caret_width);
-    slice_.Clear();
-    LayOutSlice();
+  if (!slice_.Holds(cursor_) || (slice_.Start() > 0 && cursor_ == slice_.Start()) ||
+      (slice_.End() < text_.size() && cursor_ == slice_.End())) {
+    Reslice(cursor_ - TextSlice::kMaxChars / 2);
   }
-  // Text taken away at the end brings back into view the text before it.
-  if (first_visible_ > 0 && slice_.End() == text_.size() &&
-      slice_.X(text_.size()) - slice_.X(first_visible_) < width - caret_width) {
-    TextSlice leading;
-    leading.LayOutUpTo(text_, text_.size(), font());
-    first_visible_ =
-        std::min(first_visible_, leading.FirstFitting(text_.size(), width - caret_width));
-    slice_.Clear();
-    LayOutSlice();
+  update();
+}
+
+// The line edit's own rule for scrolling sideways, on the slice: keep the caret in view with as
+// little scrolling as it takes, never leave room after the text's end, and show a text that fits
+// from its start. As in the line edit, it is applied as the box paints: until then, the mouse
+// finds characters where they were drawn.
+void ExpressionBox::Scroll() {
+  const int width = LineRect().width();
+  LayOutSlice();
+  const bool from_start = slice_.Start() == 0;
+  const bool to_end = slice_.End() == text_.size();
+  const int caret = qRound(slice_.CaretX(cursor_));
+  const int width_used =
+      to_end ? qRound(slice_.NaturalWidth()) + 1 : std::numeric_limits<int>::max() / 2;
+  if (from_start && to_end && width_used <= width) {
+    // A text that fits stands at the side it starts from.
+    scroll_ = TextLayoutDirection() == Qt::RightToLeft ? width_used - width + 1 : 0;
+  } else if (caret - scroll_ >= width) {
+    scroll_ = caret - width + 1;
+  } else if (caret - scroll_ < 0 && scroll_ < width_used) {
+    scroll_ = caret;
+  } else if (to_end && width_used - scroll_ < width) {
+    scroll_ = width_used - width + 1;
+  } else if (from_start) {
+    scroll_ = std::max(0, scroll_);
+  }
+  // What shows must lie in the slice: text before its start or after its end comes in.
+  if (!from_start && scroll_ < 0) {
+    Reslice(slice_.Start() - TextSlice::kMaxChars / 2);
+  } else if (!to_end && scroll_ + width > slice_.NaturalWidth()) {
+    Reslice(slice_.PositionAt(scroll_));
   }
 }
 
 void ExpressionBox::ScrollTo(qsizetype start) {
-  first_visible_ = std::clamp<qsizetype>(start, 0, text_.size());
-  slice_.Clear();
+  start = std::clamp<qsizetype>(start, 0, text_.size());
+  LayOutSlice();
+  if (!slice_.Holds(start)) {
+    slice_start_ = start;
+    slice_.Clear();
+    LayOutSlice();
+  }
+  scroll_ = qRound(slice_.X(start));
   update();
 }
 
 QRect ExpressionBox::CaretRect() const {
   if (!slice_.IsLaidOut() || !slice_.Holds(cursor_)) return {};
   const QPointF origin = SliceOrigin();
-  const int x = qRound(origin.x() + slice_.CaretX(cursor_) - slice_.X(first_visible_));
+  const int x = qRound(origin.x() + slice_.CaretX(cursor_) - scroll_);
   const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
   // The line edit's rectangle, a few pixels either side, so input methods place their windows
   // by the box as they do by it.
@@ -357,8 +417,8 @@ QRect ExpressionBox::CaretRect() const {
 QRect ExpressionBox::CharacterRect(qsizetype position) const {
   if (!slice_.IsLaidOut() || !slice_.Holds(position) || position >= slice_.End()) return {};
   const QPointF origin = SliceOrigin();
-  const qreal left = slice_.X(position) - slice_.X(first_visible_);
-  const qreal right = slice_.X(NextCharacter(text_, position)) - slice_.X(first_visible_);
+  const qreal left = slice_.X(position) - scroll_;
+  const qreal right = slice_.X(NextCharacter(text_, position)) - scroll_;
   const QRect rect(qRound(origin.x() + std::min(left, right)), qRound(origin.y()),
                    qRound(std::abs(right - left)), fontMetrics().height());
   return rect.intersects(LineRect()) ? rect : QRect();
@@ -366,7 +426,7 @@ QRect ExpressionBox::CharacterRect(qsizetype position) const {
 
 qsizetype ExpressionBox::PositionAt(QPoint point) const {
   if (!slice_.IsLaidOut()) return cursor_;
-  return slice_.PositionAt(point.x() - SliceOrigin().x() + slice_.X(first_visible_));
+  return slice_.PositionAt(point.x() - SliceOrigin().x() + scroll_);
 }
 
 void ExpressionBox::paintEvent(QPaintEvent*) {
@@ -374,14 +434,16 @@ void ExpressionBox::paintEvent(QPaintEvent*) {
   QStyleOptionFrame panel;
   InitStyleOption(panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+  Scroll();
   LayOutSlice();
   // Glyphs reaching past the line's ends may spill into the margins, as in the line edit.
   painter.setClipRect(TextRect());
   painter.setPen(palette().text().color());
-  const QPointF origin = SliceOrigin() - QPointF(slice_.X(first_visible_), 0);
+  const QPointF origin = SliceOrigin() - QPointF(scroll_, 0);
   QPalette shown = palette();
   if (!selection_active_) shown.setCurrentColorGroup(QPalette::Inactive);
-  slice_.Draw(painter, origin, std::min(cursor_, anchor_), std::max(cursor_, anchor_), shown);
+  slice_.Draw(painter, origin, std::min(cursor_, anchor_), std::max(cursor_, anchor_), shown,
+              TextRect());
   if (caret_shown_ || dragging_over_) {
     slice_.DrawCaret(painter, origin, cursor_,
                      style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "window/text_box/text_direction.h"
 #include "window/text_box/text_slice.h"
 #include "window/text_box/undo_history.h"
 
@@ -149,8 +150,13 @@ class ExpressionBox : public QWidget {
   void OfferPrimarySelection() const;
   bool HandleEditingKey(QKeyEvent& event);
   bool IsEditingKey(const QKeyEvent& event) const;
-  void EnsureCaretVisible();
+  void EnsureCaretVisible();  // at the next paint
+  void Scroll();
   void LayOutSlice();
+  // The direction the text reads in: that of its first letter.
+  Qt::LayoutDirection TextLayoutDirection() const;
+  // Lays out the slice from `start`.
+  void Reslice(qsizetype start);
   void RestartBlinking();
   // The text around the caret an input method sees, from `start`.
   qsizetype SurroundingStart() const;
@@ -158,9 +164,11 @@ class ExpressionBox : public QWidget {
   QString text_;
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;
-  qsizetype first_visible_ = 0;  // the first character at the left edge
-  TextSlice slice_;              // laid out from first_visible_
+  qsizetype slice_start_ = 0;  // where the slice is laid out from
+  TextSlice slice_;
+  int scroll_ = 0;  // where in the slice the line's left edge is
   Preedit preedit_;
+  mutable TextDirection direction_;
   UndoHistory history_{kUndoBudgetChars};
   QBasicTimer blink_;
   bool caret_shown_ = false;

@@ -57,6 +57,32 @@ constexpr std::array kEditingKeys = {
     QKeySequence::SelectEndOfBlock,
 };
 
+// The keys that move the caret sideways, by character or by word, with Shift extending the
+// selection. "Next" is towards the right: the text's end where it reads left to right, its start
+// where it reads right to left, as in the line edit.
+struct SidewaysKey {
+  QKeySequence::StandardKey key;
+  bool towards_right;
+  bool by_word;
+  bool extends;
+};
+constexpr SidewaysKey kSidewaysKeys[] = {
+    {QKeySequence::MoveToNextChar, true, false, false},
+    {QKeySequence::MoveToPreviousChar, false, false, false},
+    {QKeySequence::SelectNextChar, true, false, true},
+    {QKeySequence::SelectPreviousChar, false, false, true},
+    {QKeySequence::MoveToNextWord, true, true, false},
+    {QKeySequence::MoveToPreviousWord, false, true, false},
+    {QKeySequence::SelectNextWord, true, true, true},
+    {QKeySequence::SelectPreviousWord, false, true, true},
+};
+
+const SidewaysKey* SidewaysKeyOf(const QKeyEvent& event) {
+  const auto* found = std::ranges::find_if(
+      kSidewaysKeys, [&](const SidewaysKey& sideways) { return event.matches(sideways.key); });
+  return found == std::end(kSidewaysKeys) ? nullptr : found;
+}
+
 // How Ctrl+Backspace and Ctrl+Delete treat a selection, as the line edit of the same Qt does.
 constexpr bool kEraseSelectionAlone = QT_VERSION >= QT_VERSION_CHECK(6, 5, 0);
 
@@ -144,22 +170,13 @@ bool ExpressionBox::HandleEditingKey(QKeyEvent& event) {
     home(true);
   } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
     end(true);
-  } else if (is(QKeySequence::MoveToNextChar)) {
-    cursorForward(false);
-  } else if (is(QKeySequence::MoveToPreviousChar)) {
-    cursorBackward(false);
-  } else if (is(QKeySequence::SelectNextChar)) {
-    cursorForward(true);
-  } else if (is(QKeySequence::SelectPreviousChar)) {
-    cursorBackward(true);
-  } else if (is(QKeySequence::MoveToNextWord)) {
-    cursorWordForward(false);
-  } else if (is(QKeySequence::MoveToPreviousWord)) {
-    cursorWordBackward(false);
-  } else if (is(QKeySequence::SelectNextWord)) {
-    cursorWordForward(true);
-  } else if (is(QKeySequence::SelectPreviousWord)) {
-    cursorWordBackward(true);
+  } else if (const SidewaysKey* sideways = SidewaysKeyOf(event)) {
+    const bool forward = sideways->towards_right == (TextLayoutDirection() == Qt::LeftToRight);
+    if (sideways->by_word) {
+      forward ? cursorWordForward(sideways->extends) : cursorWordBackward(sideways->extends);
+    } else {
+      cursorForward(sideways->extends, forward ? 1 : -1);
+    }
   } else if (event.key() == Qt::Key_Backspace) {
     backspace();
   } else if (TypesText(event)) {

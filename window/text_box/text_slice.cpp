@@ -39,24 +39,19 @@ QString Displayed(QStringView text) {
 }  // namespace
 
 void TextSlice::LayOutFrom(const QString& text, qsizetype start, const QFont& font,
-                           const Preedit& preedit) {
+                           const Preedit& preedit, Qt::LayoutDirection direction) {
   start_ = ClearOfPairs(text, std::clamp<qsizetype>(start, 0, text.size()));
   end_ = ClearOfPairs(text, std::min(text.size(), start_ + kMaxChars));
-  LayOut(text, font, preedit);
+  LayOut(text, font, preedit, direction);
 }
 
-void TextSlice::LayOutUpTo(const QString& text, qsizetype end, const QFont& font) {
-  end_ = std::clamp<qsizetype>(end, 0, text.size());
-  start_ = end_ - std::min(end_, kMaxChars);
-  if (start_ > 0 && text[start_].isLowSurrogate()) ++start_;
-  LayOut(text, font, {});
-}
-
-void TextSlice::LayOut(const QString& text, const QFont& font, const Preedit& preedit) {
+void TextSlice::LayOut(const QString& text, const QFont& font, const Preedit& preedit,
+                       Qt::LayoutDirection direction) {
   layout_ =
       std::make_unique<QTextLayout>(Displayed(QStringView(text).mid(start_, end_ - start_)), font);
   QTextOption option;
   option.setFlags(QTextOption::IncludeTrailingSpaces);
+  option.setTextDirection(direction);
   layout_->setTextOption(option);
   preedit_at_ = -1;
   preedit_length_ = 0;
@@ -100,17 +95,10 @@ qsizetype TextSlice::PositionAt(qreal x) const {
   return start_ + in_layout;
 }
 
-qsizetype TextSlice::FirstFitting(qsizetype end, qreal width) const {
-  const qreal right = X(end);
-  qsizetype first = PositionAt(right - width);
-  while (first < end && right - X(first) > width) {
-    first = start_ + layout_->nextCursorPosition(LayoutPosition(first));
-  }
-  return first;
-}
+qreal TextSlice::NaturalWidth() const { return layout_->lineAt(0).naturalTextWidth(); }
 
 void TextSlice::Draw(QPainter& painter, QPointF origin, qsizetype selection_start,
-                     qsizetype selection_end, const QPalette& palette) const {
+                     qsizetype selection_end, const QPalette& palette, const QRectF& clip) const {
   QList<QTextLayout::FormatRange> selections;
   const qsizetype from = std::max(selection_start, start_);
   const qsizetype to = std::min(selection_end, end_);
@@ -122,7 +110,7 @@ void TextSlice::Draw(QPainter& painter, QPointF origin, qsizetype selection_star
     selected.format.setForeground(palette.brush(QPalette::HighlightedText));
     selections.append(selected);
   }
-  layout_->draw(&painter, origin, selections);
+  layout_->draw(&painter, origin, selections, clip);
 }
 
 int TextSlice::CaretLayoutPosition(qsizetype position) const {

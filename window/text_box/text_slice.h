@@ -27,11 +27,9 @@ class TextSlice {
   // Far more characters than the narrowest glyphs fit across the box.
   static constexpr qsizetype kMaxChars = 1024;
 
-  // Lays out the text from `start` on, at most kMaxChars of it.
-  void LayOutFrom(const QString& text, qsizetype start, const QFont& font,
-                  const Preedit& preedit = {});
-  // Lays out at most kMaxChars of the text, ending at `end`.
-  void LayOutUpTo(const QString& text, qsizetype end, const QFont& font);
+  // Lays out the text from `start` on, at most kMaxChars of it, read in `direction`.
+  void LayOutFrom(const QString& text, qsizetype start, const QFont& font, const Preedit& preedit,
+                  Qt::LayoutDirection direction);
   void Clear() { layout_.reset(); }
   bool IsLaidOut() const { return layout_ != nullptr; }
 
@@ -46,17 +44,19 @@ class TextSlice {
   int InkHeight() const { return ink_height_; }
   // The caret place nearest to x, within the slice.
   qsizetype PositionAt(qreal x) const;
-  // The first caret place from which the text up to `end` fits in `width`.
-  qsizetype FirstFitting(qsizetype end, qreal width) const;
+  // The width of the slice's text.
+  qreal NaturalWidth() const;
 
-  // Draws the slice with its left edge at `origin`, the given part of the text selected.
+  // Draws the slice with its left edge at `origin`, the given part of the text selected, as far
+  // as `clip` reaches.
   void Draw(QPainter& painter, QPointF origin, qsizetype selection_start, qsizetype selection_end,
-            const QPalette& palette) const;
+            const QPalette& palette, const QRectF& clip) const;
   // The caret before `position` (within the slice), or within the text being composed.
   void DrawCaret(QPainter& painter, QPointF origin, qsizetype position, int width) const;
 
  private:
-  void LayOut(const QString& text, const QFont& font, const Preedit& preedit);
+  void LayOut(const QString& text, const QFont& font, const Preedit& preedit,
+              Qt::LayoutDirection direction);
   int LayoutPosition(qsizetype position) const;
   int CaretLayoutPosition(qsizetype position) const;
 

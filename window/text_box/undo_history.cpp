@@ -61,6 +61,7 @@ void UndoHistory::PushRedo(TextEdit edit) {
 void UndoHistory::PushUndone(TextEdit edit) {
   kept_ += edit.absent.size();
   undo_.push_back(std::move(edit));
+  open_ = true;  // typing right after a redo joins the step redone, as in the line edit
 }
 
 // Forgets the oldest undo steps, never the latest one.
