@@ -400,8 +400,13 @@ std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
 std::optional<std::string> CompareWithLineEdit(const QString& start,
                                                const std::vector<EditStep>& steps, int width,
                                                const std::string& pictures) {
-  // A caret that never blinks, so the pictures hold it or not by the same rule.
-  QGuiApplication::styleHints()->setCursorFlashTime(0);
+  // A caret that never blinks, so the pictures hold it or not by the same rule. However long a
+  // loaded machine takes to play a script, a press soon after a double click is a triple click,
+  // and a press held on a selection never starts a drag of it.
+  QStyleHints& hints = *QGuiApplication::styleHints();
+  hints.setCursorFlashTime(0);
+  hints.setMouseDoubleClickInterval(60'000);
+  hints.setStartDragTime(60'000);
   const std::vector<EditState> expected = PlayAll(new QLineEdit, start, steps, width);
   const std::vector<EditState> seen = PlayAll(new ExpressionBox, start, steps, width);
   for (std::size_t i = 0; i < seen.size(); ++i) {

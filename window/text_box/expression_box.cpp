@@ -407,7 +407,9 @@ void ExpressionBox::ScrollTo(qsizetype start) {
 QRect ExpressionBox::CaretRect() const {
   if (!slice_.IsLaidOut() || !slice_.Holds(cursor_)) return {};
   const QPointF origin = SliceOrigin();
-  const int x = qRound(origin.x() + slice_.CaretX(cursor_) - scroll_);
+  // Rounded in the line, then placed, as the line edit does: the two differ by a pixel where the
+  // caret is scrolled out to the left.
+  const int x = qRound(origin.x()) - scroll_ + qRound(slice_.CaretX(cursor_));
   const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
   // The line edit's rectangle, a few pixels either side, so input methods place their windows
   // by the box as they do by it.
