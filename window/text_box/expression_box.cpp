@@ -342,10 +342,12 @@ void ExpressionBox::Reslice(qsizetype start) {
   if (left >= 0 && slice_.Holds(left)) {
     scroll_ = qRound(slice_.X(left) + offset);
   } else if (left >= 0) {
-    // What showed is far away: it is beyond the caret's side of the view, as the line edit
-    // would see it, before the caret or after it.
+    // What showed is far away: the caret is beyond the view's side towards it, as the line edit
+    // would see it, and the next paint scrolls it into view from there.
     const int caret = qRound(slice_.CaretX(cursor_));
-    scroll_ = cursor_ < left ? std::numeric_limits<int>::max() / 4 : caret - 2 * LineRect().width();
+    const bool caret_to_the_left = (cursor_ < left) == (TextLayoutDirection() == Qt::LeftToRight);
+    scroll_ =
+        caret_to_the_left ? std::numeric_limits<int>::max() / 4 : caret - 2 * LineRect().width();
   }
 }
 
@@ -367,28 +369,34 @@ void ExpressionBox::EnsureCaretVisible() {
 void ExpressionBox::Scroll() {
   const int width = LineRect().width();
   LayOutSlice();
-  const bool from_start = slice_.Start() == 0;
-  const bool to_end = slice_.End() == text_.size();
+  // The slice's sides: text the slice does not hold lies beyond them, the text before it on the
+  // side the text reads from.
+  const bool left_to_right = TextLayoutDirection() == Qt::LeftToRight;
+  const bool holds_start = slice_.Start() == 0;
+  const bool holds_end = slice_.End() == text_.size();
+  const bool left_side_whole = left_to_right ? holds_start : holds_end;
+  const bool right_side_whole = left_to_right ? holds_end : holds_start;
   const int caret = qRound(slice_.CaretX(cursor_));
   const int width_used =
-      to_end ? qRound(slice_.NaturalWidth()) + 1 : std::numeric_limits<int>::max() / 2;
-  if (from_start && to_end && width_used <= width) {
+      right_side_whole ? qRound(slice_.NaturalWidth()) + 1 : std::numeric_limits<int>::max() / 2;
+  if (left_side_whole && right_side_whole && width_used <= width) {
     // A text that fits stands at the side it starts from.
-    scroll_ = TextLayoutDirection() == Qt::RightToLeft ? width_used - width + 1 : 0;
+    scroll_ = left_to_right ? 0 : width_used - width + 1;
   } else if (caret - scroll_ >= width) {
     scroll_ = caret - width + 1;
   } else if (caret - scroll_ < 0 && scroll_ < width_used) {
     scroll_ = caret;
-  } else if (to_end && width_used - scroll_ < width) {
+  } else if (right_side_whole && width_used - scroll_ < width) {
     scroll_ = width_used - width + 1;
-  } else if (from_start) {
+  } else if (left_side_whole) {
     scroll_ = std::max(0, scroll_);
   }
-  // What shows must lie in the slice: text before its start or after its end comes in.
-  if (!from_start && scroll_ < 0) {
-    Reslice(slice_.Start() - TextSlice::kMaxChars / 2);
-  } else if (!to_end && scroll_ + width > slice_.NaturalWidth()) {
-    Reslice(slice_.PositionAt(scroll_));
+  // What shows must lie in the slice: text beyond a side it does not hold whole comes in.
+  const qsizetype half = TextSlice::kMaxChars / 2;
+  if (!left_side_whole && scroll_ < 0) {
+    Reslice(left_to_right ? slice_.Start() - half : slice_.Start() + half);
+  } else if (!right_side_whole && scroll_ + width > slice_.NaturalWidth()) {
+    Reslice(left_to_right ? slice_.PositionAt(scroll_) : slice_.Start() - half);
   }
 }
 
