@@ -16,9 +16,10 @@
 namespace lumivar::testing {
 namespace {
 
-// 2,000 scripts in batches of their own, so each stays within a test's time in the sanitized build.
-constexpr int kBatches = 4;
-constexpr int kScriptsPerBatch = 500;
+// 2,000 scripts in batches of their own, so each stays well within a test's time in the sanitized
+// build on a loaded machine.
+constexpr int kBatches = 16;
+constexpr int kScriptsPerBatch = 125;
 
 class LineEditRandom : public ::testing::TestWithParam<int> {};
 
