@@ -186,6 +186,9 @@ bool Desktop::WaitForFrame(double seconds) {
       XNextEvent(display_, &event);
       if (event.type == damage_event_base_ + XDamageNotify) {
         XDamageSubtract(display_, damage_, None, None);
+        // Sent now: left in the buffer, it reached the server after the window had gone with
+        // its program, and failed there.
+        XFlush(display_);
         return true;
       }
     }
