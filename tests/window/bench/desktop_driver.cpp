@@ -19,6 +19,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace lumivar::bench {
 
@@ -47,7 +48,8 @@ int ReportError(Display* connection, XErrorEvent* error) {
 pid_t Start(const std::vector<std::string>& command, bool quiet, int input, int output) {
   const pid_t child = fork();
   if (child == 0) {
-    // Descriptors alone, no stdio: what this program has buffered must not be written twice.
+    // Descriptors alone, no stdio: what this program has buffered must not be
+    // written twice.
     const int nowhere = quiet ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
     const bool wired =
         (input < 0 || dup2(input, STDIN_FILENO) >= 0) &&
@@ -69,6 +71,26 @@ void Run(const std::vector<std::string>& command) {
   waitpid(Start(command), &status, 0);
 }
 
+std::string Output(const std::vector<std::string>& command) {
+  int pipe_ends[2];
+  if (pipe2(pipe_ends, O_CLOEXEC) != 0) return "";
+  const pid_t child = Start(command, false, -1, pipe_ends[1]);
+  close(pipe_ends[1]);
+  std::string printed;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) != 0;) {
+    if (got > 0) {
+      printed.append(buffer, static_cast<std::size_t>(got));
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return printed;
+}
+
 void End(pid_t pid) {
   if (pid <= 0) return;  // none started: kill would signal a whole group
   kill(pid, SIGTERM);
@@ -82,6 +104,40 @@ void End(pid_t pid) {
     }
     usleep(20000);
   }
+}
+
+Helper::Helper(const std::vector<std::string>& command, const std::string& ready, double seconds) {
+  int to_helper[2];
+  int from_helper[2];
+  if (pipe2(to_helper, O_CLOEXEC) != 0) return;
+  if (pipe2(from_helper, O_CLOEXEC) != 0) {
+    close(to_helper[0]);
+    close(to_helper[1]);
+    return;
+  }
+  pid_ = Start(command, false, to_helper[0], from_helper[1]);
+  close(to_helper[0]);
+  close(from_helper[1]);
+  input_ = to_helper[1];
+  std::string said;
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  while (said.find(ready + "\n") == std::string::npos && Clock::now() < deadline) {
+    pollfd readable{from_helper[0], POLLIN, 0};
+    if (poll(&readable, 1, 100) <= 0) continue;
+    char buffer[256];
+    const ssize_t got = read(from_helper[0], buffer, sizeof buffer);
+    if (got <= 0) break;  // it ended
+    said.append(buffer, static_cast<std::size_t>(got));
+  }
+  // A helper prints nothing after its line: its output is not read from here
+  // on.
+  close(from_helper[0]);
+  ready_ = said.find(ready + "\n") != std::string::npos;
+}
+
+Helper::~Helper() {
+  if (input_ >= 0) close(input_);
+  if (pid_ > 0) End(pid_);
 }
 
 void ServeClipboard(const std::string& file) {
@@ -102,6 +158,19 @@ double CpuSeconds(pid_t pid) {
     if (index == 15) break;
   }
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool AwaitIdle(pid_t pid, double seconds) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  double cpu = CpuSeconds(pid);
+  for (auto still_since = Clock::now(); Clock::now() < deadline;) {
+    std::this_thread::sleep_for(kCpuSample);
+    const double now_cpu = CpuSeconds(pid);
+    if (now_cpu >= cpu + kWorkSeconds) still_since = Clock::now();
+    cpu = now_cpu;
+    if (Clock::now() - still_since > kStill) return true;
+  }
+  return false;
 }
 
 double StatusMiB(pid_t pid, const char* field) {
@@ -126,7 +195,8 @@ Desktop::Desktop() {
     return;
   }
   net_wm_pid_ = XInternAtom(display_, "_NET_WM_PID", False);
-  // XTEST's fake key, from the library xdotool brings (its headers are not needed for one call).
+  // XTEST's fake key, from the library xdotool brings (its headers are not
+  // needed for one call).
   xtest_ = dlopen("libXtst.so.6", RTLD_NOW);
   if (xtest_) fake_key_ = reinterpret_cast<FakeKey>(dlsym(xtest_, "XTestFakeKeyEvent"));
 }
@@ -186,8 +256,8 @@ bool Desktop::WaitForFrame(double seconds) {
       XNextEvent(display_, &event);
       if (event.type == damage_event_base_ + XDamageNotify) {
         XDamageSubtract(display_, damage_, None, None);
-        // Sent now: left in the buffer, it reached the server after the window had gone with
-        // its program, and failed there.
+        // Sent now: left in the buffer, it reached the server after the window
+        // had gone with its program, and failed there.
         XFlush(display_);
         return true;
       }
@@ -216,24 +286,29 @@ void Desktop::PressChord(const std::string& chord) {
   XFlush(display_);
 }
 
-// Milliseconds from the keys to the window's next frame, or to the end of the work the keys set
-// off, whichever comes later: a long paste may let a frame through (a caret blink) before its
-// work ends. The program's work has ended once its CPU time stands still for a while; that end
-// is known to within 50 ms (a CPU sample), the frame to the microsecond.
-double Desktop::Freeze(pid_t pid, const std::string& chord) {
+// Milliseconds from the keys to the window's next frame, or to the end of the
+// work the keys set off, whichever comes later: a long paste may let a frame
+// through (a caret blink) before its work ends. The program's work has ended
+// once its CPU time stands still for a while; that end is known to within 50 ms
+// (a CPU sample), the frame to the microsecond.
+double Desktop::Freeze(pid_t pid, const std::string& chord, pid_t helper) {
+  // While the program waits on a helper, its own CPU time stands still and its
+  // window gets no frame: only the helper's work shows that the freeze goes on.
+  const auto cpu_seconds = [&] { return CpuSeconds(pid) + (helper > 0 ? CpuSeconds(helper) : 0); };
   XDamageSubtract(display_, damage_, None, None);
   XSync(display_, True);  // drawing reported before the keys does not count
   const auto start = Clock::now();
   PressChord(chord);
-  // A key that changes nothing on screen brings no frame: then the work's end alone counts.
+  // A key that changes nothing on screen brings no frame: then the work's end
+  // alone counts.
   std::optional<Clock::time_point> framed;
   auto busy_until = start;
   auto sampled = start;
-  double cpu = CpuSeconds(pid);
+  double cpu = cpu_seconds();
   for (auto still_since = start;;) {
     if (!framed && WaitForFrame(0.01)) framed = Clock::now();
     if (Clock::now() - sampled >= kCpuSample) {
-      const double now_cpu = CpuSeconds(pid);
+      const double now_cpu = cpu_seconds();
       if (now_cpu >= cpu + kWorkSeconds) busy_until = still_since = Clock::now();
       cpu = now_cpu;
       sampled = Clock::now();

@@ -27,8 +27,31 @@ pid_t Start(const std::vector<std::string>& command, bool quiet = false, int inp
 // Runs a command to its end.
 void Run(const std::vector<std::string>& command);
 
+// Runs a command to its end and returns what it printed.
+std::string Output(const std::vector<std::string>& command);
+
 // Ends a program with TERM, then KILL if it has not ended within a few seconds, and reaps it.
 void End(pid_t pid);
+
+// A helper program the benchmark needs running beside the measured one, which says when it is
+// ready by printing a line. Its standard input is a pipe from this program, so a helper that
+// watches it ends with this program whatever happens. Ended with this object.
+class Helper {
+ public:
+  // Starts the command and waits, up to `seconds`, for it to print `ready`.
+  Helper(const std::vector<std::string>& command, const std::string& ready, double seconds = 30);
+  ~Helper();
+  Helper(const Helper&) = delete;
+  Helper& operator=(const Helper&) = delete;
+
+  bool Ready() const { return ready_; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  bool ready_ = false;
+};
 
 // Makes an owner serve the file's text as the clipboard, as a desktop's clipboard manager would;
 // ClearClipboard ends it.
@@ -36,6 +59,10 @@ void ServeClipboard(const std::string& file);
 void ClearClipboard();
 
 double CpuSeconds(pid_t pid);
+
+// Waits until the program's CPU time has stood still for a while, as at the end of a freeze;
+// false after `seconds` without.
+bool AwaitIdle(pid_t pid, double seconds = kWaitSeconds);
 
 // A size in /proc/PID/status ("VmRSS", "VmHWM") in MiB; -1 where there is none.
 double StatusMiB(pid_t pid, const char* field);
@@ -64,7 +91,9 @@ class Desktop {
   // Presses and releases the keys of a chord such as "ctrl+v", as a keyboard does.
   void PressChord(const std::string& chord);
   // Milliseconds the keys freeze the program's window (see the definition); -1 past kWaitSeconds.
-  double Freeze(pid_t pid, const std::string& chord);
+  // A helper the program may wait on, such as the clipboard's owner on a paste, works for it: its
+  // CPU time counts with the program's.
+  double Freeze(pid_t pid, const std::string& chord, pid_t helper = 0);
   // Drops what is left of a window gone with its program.
   void Forget();
 
