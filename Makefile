@@ -5,7 +5,8 @@
 # make test: install that and the test tools, build, run every test (plain, then sanitized with
 #            the fuzzer)
 # make bench: build and run the benchmarks
-# make bench-window: the window's figures (F1 on long texts, start-up) on a private X display
+# make bench-window: the window's figures (long texts, F1, start-up) on a private X display;
+#                    LUMIVAR_WINDOW_BENCH=long-texts (or box, f1, startup) runs one part of them
 # make package: build the Debian package (dpkg-buildpackage, from a copy of the sources)
 # make check-reproducible: build the package twice and compare (slow, a few minutes)
 # make check-fresh-root: install, upgrade, remove, purge the package in a new root of this

@@ -10,33 +10,12 @@
 
 #include "engine/calc_engine.h"
 #include "tests/support/literal_engine.h"
+#include "tests/support/quiet_window.h"
 
 namespace {
 
 using lumivar::CalcEngine;
-using lumivar::CalcWindow;
-using lumivar::Input;
-
-// Supplies the text and takes every output without keeping it.
-class QuietWindow : public CalcWindow {
- public:
-  explicit QuietWindow(std::u16string text) : text_(std::move(text)) {}
-  std::u16string ReadExpression() override { return text_; }
-  void ShowExpression(const std::u16string&) override {}
-  void ShowSubstituted(const std::u16string&) override {}
-  void ShowResult(const std::u16string& text) override { benchmark::DoNotOptimize(text.data()); }
-  bool IsOneSelected(Input input) override { return input != Input::B; }
-  void Beep() override {}
-  void ShowWarningBox(const std::u16string&, const std::u16string&) override { malformed = true; }
-  void ShowInfoBox(const std::u16string&, const std::u16string&) override {}
-  void FocusExpression() override {}
-  void EndProgram() override {}
-
-  bool malformed = false;
-
- private:
-  std::u16string text_;
-};
+using lumivar::testing::QuietWindow;
 
 // As many whole units as fit in `length` characters: a cut unit would leave the text malformed
 // and time the syntax-error path instead.

@@ -39,6 +39,8 @@ test_packages=(
   mmdebstrap
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
   at-spi2-core dbus python3-pyatspi python3-xlib
+  # the long-text window benchmark's clipboard owner, a GTK application
+  python3-gi gir1.2-gtk-3.0
   # the window under a real window manager, asked to maximise it
   icewm wmctrl
   # a headless Wayland compositor
