@@ -57,6 +57,8 @@ TEST(LongTextLineEdit, MovingThroughALongTextShowsWhatTheLineEditShows) {
       {"left to right", Repeated(u"A+B'+CD+", 3000)},
       {"a Hebrew run in it", Repeated(u"A+B+", 1500) + Repeated(u"\u05d0\u05d1 ", 200) + "+C+D"},
       {"Hebrew first, read right to left", Repeated(u"\u05d0\u05d1\u05d2+A ", 3000)},
+      {"2,000 characters of no width first", QString(2000, QChar(0x200B)) + "A+B+C"},
+      {"a letter with 300 marks on it", "A" + QString(300, QChar(0x0301)) + "+B+C"},
   };
   const std::vector<EditStep> steps = {
       Key(Qt::Key_Home),      Key(Qt::Key_End),  Key(Qt::Key_Left, Qt::ControlModifier),

@@ -25,6 +25,8 @@ namespace {
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 constexpr qsizetype kTypingRoom = 4096;
+// The most a slice grows to in a run of characters without width.
+constexpr qsizetype kMostSliceChars = 64 * TextSlice::kMaxChars;
 
 }  // namespace
 
@@ -312,13 +314,20 @@ QPointF ExpressionBox::SliceOrigin() const {
 
 void ExpressionBox::LayOutSlice() {
   if (slice_.IsLaidOut()) return;
-  // A slice as full as the text allows: a text that fits in one is laid out whole, as the line
-  // edit lays it out, its direction found by the layout from the text and what is being composed.
-  slice_start_ = std::clamp<qsizetype>(slice_start_, 0,
-                                       std::max<qsizetype>(0, text_.size() - TextSlice::kMaxChars));
-  const bool whole = slice_start_ == 0 && text_.size() <= TextSlice::kMaxChars;
-  slice_.LayOutFrom(text_, slice_start_, font(), preedit_,
-                    whole ? Qt::LayoutDirectionAuto : TextLayoutDirection());
+  // A slice as full as the text allows, and wide enough to fill the view twice over: characters
+  // without width (joiners, marks on their own) take no room, so a slice of them grows around
+  // where it was asked for, up to kMostSliceChars. A text that fits in one is laid out whole, as
+  // the line edit lays it out, its direction found by the layout from the text and what is being
+  // composed.
+  const qreal wanted = 2.0 * LineRect().width();
+  for (qsizetype chars = TextSlice::kMaxChars;; chars *= 4) {
+    const qsizetype start = std::clamp<qsizetype>(slice_start_ - (chars - TextSlice::kMaxChars) / 2,
+                                                  0, std::max<qsizetype>(0, text_.size() - chars));
+    const bool whole = start == 0 && text_.size() <= chars;
+    slice_.LayOutFrom(text_, start, chars, font(), preedit_,
+                      whole ? Qt::LayoutDirectionAuto : TextLayoutDirection());
+    if (whole || slice_.NaturalWidth() >= wanted || chars >= kMostSliceChars) return;
+  }
 }
 
 Qt::LayoutDirection ExpressionBox::TextLayoutDirection() const {

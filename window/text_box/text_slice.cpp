@@ -38,10 +38,10 @@ QString Displayed(QStringView text) {
 
 }  // namespace
 
-void TextSlice::LayOutFrom(const QString& text, qsizetype start, const QFont& font,
+void TextSlice::LayOutFrom(const QString& text, qsizetype start, qsizetype chars, const QFont& font,
                            const Preedit& preedit, Qt::LayoutDirection direction) {
   start_ = ClearOfPairs(text, std::clamp<qsizetype>(start, 0, text.size()));
-  end_ = ClearOfPairs(text, std::min(text.size(), start_ + kMaxChars));
+  end_ = ClearOfPairs(text, std::min(text.size(), start_ + chars));
   LayOut(text, font, preedit, direction);
 }
 

@@ -27,9 +27,9 @@ class TextSlice {
   // Far more characters than the narrowest glyphs fit across the box.
   static constexpr qsizetype kMaxChars = 1024;
 
-  // Lays out the text from `start` on, at most kMaxChars of it, read in `direction`.
-  void LayOutFrom(const QString& text, qsizetype start, const QFont& font, const Preedit& preedit,
-                  Qt::LayoutDirection direction);
+  // Lays out the text from `start` on, `chars` of it or up to its end, read in `direction`.
+  void LayOutFrom(const QString& text, qsizetype start, qsizetype chars, const QFont& font,
+                  const Preedit& preedit, Qt::LayoutDirection direction);
   void Clear() { layout_.reset(); }
   bool IsLaidOut() const { return layout_ != nullptr; }
 
