@@ -30,6 +30,12 @@ namespace lumivar {
 //   first, where the line edit keeps every step, a record per character typed, pasted or removed.
 // - ReplaceWholeText(): the calculation's rewrite of the text is one undoable step that gives back
 //   the caret and the selection; the line edit offers only setText(), which clears its undo.
+// And where it cannot do otherwise:
+// - A text longer than a slice is measured from the slice, not from the text's start, so its
+//   glyphs may stand up to a pixel apart from the line edit's; measuring from the start is what
+//   made the line edit take seconds a key on a long text.
+// - An empty box takes the window's direction; the line edit asks the input method for the
+//   keyboard's, which crashed Qt 6.4's Wayland input context in a session without a keyboard.
 class ExpressionBox : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
