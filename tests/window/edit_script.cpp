@@ -226,6 +226,12 @@ std::vector<EditStep> NextSteps(Choices& choices, int width, std::size_t most) {
   return steps;
 }
 
+QString Repeated(QStringView piece, qsizetype length) {
+  QString text;
+  while (text.size() < length) text += piece;
+  return text.left(length);
+}
+
 std::string Describe(const EditStep& step) {
   using Kind = EditStep::Kind;
   std::ostringstream out;

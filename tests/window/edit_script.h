@@ -45,6 +45,8 @@ struct EditStep {
 };
 
 std::string Describe(const EditStep& step);
+// `piece` over and over, cut at `length` code units: a long text for a test.
+QString Repeated(QStringView piece, qsizetype length);
 // The text with every character beyond ASCII as \\uXXXX.
 std::string Printable(const QString& text);
 

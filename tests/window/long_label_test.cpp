@@ -12,17 +12,12 @@
 #include <QStyleFactory>
 #include <memory>
 
+#include "tests/window/edit_script.h"
 #include "tests/window/window_fixture.h"
 #include "window/spoken_label.h"
 
 namespace lumivar::testing {
 namespace {
-
-QString Repeated(QStringView piece, qsizetype length) {
-  QString text;
-  while (text.size() < length) text += piece;
-  return text.left(length);
-}
 
 constexpr qsizetype kLong = 100'000;  // long enough to matter, short enough for Qt's own label
 

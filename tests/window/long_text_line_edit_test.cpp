@@ -19,12 +19,6 @@
 namespace lumivar::testing {
 namespace {
 
-QString Repeated(QStringView piece, qsizetype length) {
-  QString text;
-  while (text.size() < length) text += piece;
-  return text.left(length);
-}
-
 EditStep Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   EditStep step;
   step.kind = EditStep::Kind::Key;
