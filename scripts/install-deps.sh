@@ -60,11 +60,15 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
-# Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and Qt's
-# SVG icon plugin, which draws its Breeze icons (Plasma depends on it where it is a package of its
-# own): tested where the release builds them for Qt 6 (Plasma 6 on). Older releases build the
-# first two for Qt 5 alone, which the program's Qt cannot load.
-plasma_look_packages=(kde-style-breeze plasma-integration qt6-svg-plugins)
+# The looks users give Qt programs, tried by the tests where the release builds them for Qt 6:
+# - Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and
+#   Qt's SVG icon plugin, which draws its Breeze icons (Plasma depends on it where it is a package
+#   of its own): Plasma 6 on; older releases build the first two for Qt 5 alone, which the
+#   program's Qt cannot load;
+# - the styles and the platform theme users add themselves: Adwaita, to match GNOME; qt6ct, to set
+#   the look outside Plasma; Kvantum (Debian 13 on).
+qt6_look_packages=(kde-style-breeze plasma-integration qt6-svg-plugins adwaita-qt6 qt6ct
+                   qt6-style-kvantum)
 
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
@@ -72,12 +76,12 @@ installed() {
 
 built_for_qt6() { apt-cache depends "$1" 2>/dev/null | grep -q 'Depends: libqt6'; }
 
-# Adds the Plasma look's packages this release builds for Qt 6 and that are missing; the package
-# lists must be there to tell.
-add_plasma_look() {
+# Adds the looks' packages this release builds for Qt 6 and that are missing; the package lists
+# must be there to tell.
+add_qt6_looks() {
   local package
   [[ $kind == test ]] || return 0
-  for package in "${plasma_look_packages[@]}"; do
+  for package in "${qt6_look_packages[@]}"; do
     [[ " ${missing[*]} " == *" $package "* ]] && continue
     installed "$package" || ! built_for_qt6 "$package" || missing+=("$package")
   done
@@ -104,7 +108,7 @@ missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
-add_plasma_look
+add_qt6_looks
 if ((${#missing[@]} == 0)); then
   exit 0
 fi
@@ -128,7 +132,7 @@ retry() {
   return 1
 }
 retry "${apt[@]}" update -q
-add_plasma_look  # a new root has had no package lists until now
+add_qt6_looks  # a new root has had no package lists until now
 
 # What apt would do, before it does anything.
 simulate() { simulation=$(apt-get -s "${install[@]}" "${missing[@]}" 2>&1); }

@@ -85,6 +85,14 @@ QString CaptionOf(const QWidget& control) {
   return {};
 }
 
+QList<QWidget*> CaptionedControls(const QWidget& window) {
+  QList<QWidget*> controls;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->objectName().isEmpty() && !CaptionOf(*control).isEmpty()) controls << control;
+  }
+  return controls;
+}
+
 QRect CaptionRoom(const QWidget& control) {
   QStyle* style = control.style();
   if (auto* frame = qobject_cast<const QGroupBox*>(&control)) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,9 @@ namespace lumivar::testing {
 // What a control shows as text: a label's or button's caption, a frame's title, the text box's
 // text; nothing for any other widget.
 QString CaptionOf(const QWidget& control);
+
+// The window's controls that show a caption (CaptionOf), in the order they were made.
+QList<QWidget*> CaptionedControls(const QWidget& window);
 
 // Where the control's style lays out its caption, in the control's coordinates.
 QRect CaptionRoom(const QWidget& control);

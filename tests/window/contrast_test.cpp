@@ -4,15 +4,20 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QStyleFactory>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "tests/window/caption_geometry.h"
 #include "tests/window/desktop_look.h"
+#include "tests/window/test_names.h"
 #include "tests/window/window_fixture.h"
 
 namespace lumivar::testing {
@@ -21,29 +26,35 @@ namespace {
 // WCAG's threshold for normal text (level AA).
 constexpr double kLeastContrast = 4.5;
 
-// A desktop's colours for the roles the window draws its texts and their backgrounds in.
+// A desktop's colours for the roles the window draws its texts and their backgrounds in; the
+// first has none of its own, and leaves the colours the style and the platform theme give.
 struct Theme {
   const char* name;
-  QRgb window, window_text, base, text, button, button_text, highlight, highlighted_text;
+  std::optional<std::array<QRgb, 8>> colours;
 };
 
 const Theme kThemes[] = {
-    {"light", 0xF6F5F4, 0x2E3436, 0xFFFFFF, 0x000000, 0xEDEBE9, 0x2E3436, 0x3584E4, 0xFFFFFF},
-    {"dark", 0x202326, 0xFCFCFC, 0x141618, 0xFCFCFC, 0x292C30, 0xFCFCFC, 0x3DAEE9, 0xFCFCFC},
-    {"high_contrast", 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x1AEBFF,
-     0x000000},
+    {"desktop", std::nullopt},
+    // window, window text, base, text, button, button text, highlight, highlighted text
+    {"light", {{0xF6F5F4, 0x2E3436, 0xFFFFFF, 0x000000, 0xEDEBE9, 0x2E3436, 0x3584E4, 0xFFFFFF}}},
+    {"dark", {{0x202326, 0xFCFCFC, 0x141618, 0xFCFCFC, 0x292C30, 0xFCFCFC, 0x3DAEE9, 0xFCFCFC}}},
+    {"high_contrast",
+     {{0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x1AEBFF, 0x000000}}},
 };
 
 void PrintTo(const Theme& theme, std::ostream* out) { *out << theme.name; }
 
-QPalette PaletteOf(const Theme& theme) {
-  QPalette palette{QColor(theme.button), QColor(theme.window)};
-  palette.setColor(QPalette::WindowText, QColor(theme.window_text));
-  palette.setColor(QPalette::Base, QColor(theme.base));
-  palette.setColor(QPalette::Text, QColor(theme.text));
-  palette.setColor(QPalette::ButtonText, QColor(theme.button_text));
-  palette.setColor(QPalette::Highlight, QColor(theme.highlight));
-  palette.setColor(QPalette::HighlightedText, QColor(theme.highlighted_text));
+std::optional<QPalette> PaletteOf(const Theme& theme) {
+  if (!theme.colours) return std::nullopt;
+  const auto [window, window_text, base, text, button, button_text, highlight, highlighted_text] =
+      *theme.colours;
+  QPalette palette{QColor(button), QColor(window)};
+  palette.setColor(QPalette::WindowText, QColor(window_text));
+  palette.setColor(QPalette::Base, QColor(base));
+  palette.setColor(QPalette::Text, QColor(text));
+  palette.setColor(QPalette::ButtonText, QColor(button_text));
+  palette.setColor(QPalette::Highlight, QColor(highlight));
+  palette.setColor(QPalette::HighlightedText, QColor(highlighted_text));
   return palette;
 }
 
@@ -78,11 +89,17 @@ double DrawnContrast(const QImage& image, const QRect& area) {
   return most;
 }
 
-class ContrastTest : public ::testing::WithParamInterface<Theme>,
+// Every style installed here, under each palette.
+using StyleAndTheme = std::tuple<Installed, Theme>;
+
+class ContrastTest : public ::testing::WithParamInterface<StyleAndTheme>,
+                     private StyleLook,
                      private DesktopLook,
                      public WindowTest {
  protected:
-  ContrastTest() : DesktopLook(PaletteOf(GetParam()), QApplication::font()) {}
+  ContrastTest()
+      : StyleLook(std::get<0>(GetParam()).key),
+        DesktopLook(PaletteOf(std::get<1>(GetParam())), QApplication::font()) {}
 };
 
 TEST_P(ContrastTest, EveryTextStandsOutFromItsOwnBackground) {
@@ -92,8 +109,7 @@ TEST_P(ContrastTest, EveryTextStandsOutFromItsOwnBackground) {
   const QImage drawn = window.grab().toImage();
   std::string figures;
   int measured = 0;
-  for (const QWidget* control : window.findChildren<QWidget*>()) {
-    if (control->objectName().isEmpty() || CaptionOf(*control).isEmpty()) continue;
+  for (const QWidget* control : CaptionedControls(window)) {
     const QRect area = CaptionArea(*control).translated(control->mapTo(&window, QPoint()));
     const double ratio = DrawnContrast(drawn, area);
     EXPECT_GE(ratio, kLeastContrast) << control->objectName().toStdString();
@@ -101,11 +117,17 @@ TEST_P(ContrastTest, EveryTextStandsOutFromItsOwnBackground) {
     ++measured;
   }
   EXPECT_EQ(measured, 19);  // the labels, the frames' captions, the buttons and the text box
-  std::cout << "contrast under the " << GetParam().name << " palette:" << figures << '\n';
+  std::cout << "contrast in " << std::get<0>(GetParam()).name << " under the "
+            << std::get<1>(GetParam()).name << " palette:" << figures << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, ::testing::ValuesIn(kThemes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    InstalledStyles, ContrastTest,
+    ::testing::Combine(::testing::ValuesIn(NamedForTests(QStyleFactory::keys())),
+                       ::testing::ValuesIn(kThemes)),
+    [](const auto& info) {
+      return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace lumivar::testing

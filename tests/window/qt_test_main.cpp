@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -17,6 +18,14 @@ class QtApplication : public ::testing::Environment {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Desktop settings the tests change stay in this process, never in the user's own.
     qputenv("GSETTINGS_BACKEND", "memory");
+    // The look is the run's own, not the user's: their platform theme and style choices, and the
+    // qt6ct or Kvantum settings those read, would change every picture the tests take. A run
+    // that tries a desktop's look hands over its own settings folder, and its platform theme as
+    // Qt's -platformtheme argument.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
+    const QByteArray given = qgetenv("LUMIVAR_TEST_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", given.isEmpty() ? config_home_.path().toLocal8Bit() : given);
     app_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { app_.reset(); }
@@ -24,6 +33,7 @@ class QtApplication : public ::testing::Environment {
  private:
   int& argc_;
   char** argv_;
+  QTemporaryDir config_home_;
   std::unique_ptr<QApplication> app_;
 };
 
