@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "window/desktop/startup_environment.h"
 #include "window/main_window.h"
-#include "window/startup_environment.h"
 
 int main(int argc, char* argv[]) {
   lumivar::AdaptStartupEnvironment();

@@ -18,19 +18,19 @@
 #include <initializer_list>
 #include <vector>
 
-#include "window/control_fonts.h"
-#include "window/control_layout.h"
-#include "window/copyable_label.h"
-#include "window/create_control.h"
+#include "window/desktop/window_manager_hints.h"
+#include "window/form/control_fonts.h"
+#include "window/form/control_layout.h"
+#include "window/form/create_control.h"
+#include "window/form/key_codes.h"
+#include "window/form/window_style.h"
 #include "window/info_text.h"
-#include "window/key_codes.h"
-#include "window/last_selection.h"
+#include "window/labels/copyable_label.h"
+#include "window/labels/last_selection.h"
+#include "window/labels/result_label.h"
+#include "window/labels/spoken_label.h"
 #include "window/message_box.h"
-#include "window/result_label.h"
-#include "window/spoken_label.h"
 #include "window/text_box/expression_box.h"
-#include "window/window_manager_hints.h"
-#include "window/window_style.h"
 
 namespace lumivar {
 

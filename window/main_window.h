@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/calc_engine.h"
-#include "window/alert_sound.h"
+#include "window/sound/alert_sound.h"
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include "window/accessibility_switch.h"
+#include "window/desktop/accessibility_switch.h"
 #endif
 
 class QRadioButton;

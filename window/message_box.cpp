@@ -8,8 +8,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "window/desktop_identity.h"
-#include "window/window_manager_hints.h"
+#include "window/desktop/desktop_identity.h"
+#include "window/desktop/window_manager_hints.h"
 
 namespace lumivar {
 

@@ -14,7 +14,7 @@
 
 #include "tests/window/edit_script.h"
 #include "tests/window/window_fixture.h"
-#include "window/spoken_label.h"
+#include "window/labels/spoken_label.h"
 
 namespace lumivar::testing {
 namespace {

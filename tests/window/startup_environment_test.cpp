@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/startup_environment.h"
+#include "window/desktop/startup_environment.h"
 
 #include <gtest/gtest.h>
 

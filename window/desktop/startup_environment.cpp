@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/startup_environment.h"
+#include "window/desktop/startup_environment.h"
 
 #include <QtGlobal>
 
@@ -12,7 +12,7 @@
 
 #include <QByteArray>
 
-#include "window/desktop_identity.h"
+#include "window/desktop/desktop_identity.h"
 
 namespace lumivar {
 
@@ -66,11 +66,11 @@ bool AccessibilitySwitchIsOn(GDBusConnection* session) {
 // Qt 6.4 connects to the accessibility bus at start-up where the switch is on, and otherwise
 // only where it finds the bus's address: on X11 on the root window, elsewhere in
 // AT_SPI_BUS_ADDRESS. Connected, it stays quiet until the switch goes on, and the program then
-// turns Qt's bridge on (window/accessibility_switch.cpp); unconnected, as a Wayland client was, a
-// screen reader started later was not heard until the program was restarted. So where the switch
-// is off, Qt is given the address, which the session bus gives every program; with the switch on
-// (or Qt told to be accessible always) it is not, since with an address Qt reads neither. A bus
-// not yet running is left to start with the screen reader.
+// turns Qt's bridge on (window/desktop/accessibility_switch.cpp); unconnected, as a Wayland client
+// was, a screen reader started later was not heard until the program was restarted. So where the
+// switch is off, Qt is given the address, which the session bus gives every program; with the
+// switch on (or Qt told to be accessible always) it is not, since with an address Qt reads neither.
+// A bus not yet running is left to start with the screen reader.
 void ShowQtTheAccessibilityBus() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS") ||

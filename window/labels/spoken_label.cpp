@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/spoken_label.h"
+#include "window/labels/spoken_label.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "window/shown_length.h"
+#include "window/labels/shown_length.h"
 
 namespace lumivar {
 
