@@ -51,12 +51,12 @@ class WindowInterface : public QAccessibleWidget {
   explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
 
-QAccessibleInterface* WindowFactory(const QString& class_name, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* CreateWindowInterface(const QString& class_name, QObject* object) {
   if (class_name != QLatin1String(frmLumivar::staticMetaObject.className())) return nullptr;
   return new WindowInterface(static_cast<QWidget*>(object));
 }
-
-}  // namespace
 
 frmLumivar::frmLumivar(QWidget* parent)
     : QWidget(parent, kFrameButtons),
@@ -64,8 +64,6 @@ frmLumivar::frmLumivar(QWidget* parent)
       style_(std::make_unique<WindowStyle>(QStyleFactory::create(QApplication::style()->name()))),
       // The system beep is the alert where no sound server or sound theme answers.
       alert_sound_([] { QApplication::beep(); }) {
-  static const bool accessible = (QAccessible::installFactory(WindowFactory), true);
-  Q_UNUSED(accessible);
   SubstituteMissingLabelFace();
   setObjectName("frmLumivar");
   setWindowTitle(kWindowTitle);

@@ -17,6 +17,7 @@
 #include "window/desktop/accessibility_switch.h"
 #endif
 
+class QAccessibleInterface;
 class QRadioButton;
 
 namespace lumivar {
@@ -84,5 +85,8 @@ class frmLumivar : public QWidget, public CalcWindow {
 #endif
   CalcEngine engine_{*this};
 };
+
+// Qt's accessible-interface factory for the window (window/accessible_interfaces.h installs it).
+QAccessibleInterface* CreateWindowInterface(const QString& class_name, QObject* object);
 
 }  // namespace lumivar

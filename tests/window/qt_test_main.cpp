@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "window/accessible_interfaces.h"
+
 namespace {
 
 // The application lives while the tests run, not while they are only listed, so test discovery
@@ -18,6 +20,7 @@ class QtApplication : public ::testing::Environment {
     // Desktop settings the tests change stay in this process, never in the user's own.
     qputenv("GSETTINGS_BACKEND", "memory");
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    lumivar::InstallAccessibleInterfaces();
   }
   void TearDown() override { app_.reset(); }
 
