@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/calc_engine.h"
+#include "window/qt_version.h"
 #include "window/sound/alert_sound.h"
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if !LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH
 #include "window/desktop/accessibility_switch.h"
 #endif
 
@@ -79,8 +79,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   // engine's work is done or something needs the text.
   std::optional<std::u16string> pending_expression_;
   AlertSound alert_sound_;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  // Qt follows the desktop's accessibility switch itself from 6.8 on.
+#if !LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH
   AccessibilitySwitch accessibility_switch_{this};
 #endif
   CalcEngine engine_{*this};
