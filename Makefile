@@ -33,12 +33,14 @@ deps-test:
 # The program alone: its tests need the test tools.
 program: deps-run
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=OFF
+	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=OFF -DLUMIVAR_BUILD_BENCHMARKS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target lumivar
 
+# The benchmarks are built only by bench and bench-window, which switch them on in the same build
+# directory; switched off here, the tests' build leaves them out again.
 build: deps-test
 	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON
+	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON -DLUMIVAR_BUILD_BENCHMARKS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: program
@@ -63,7 +65,10 @@ bench: deps-test
 	cmake --build $(BUILD) -j $(JOBS) --target engine_bench
 	$(BUILD)/bench/engine_bench
 
-bench-window: build
+bench-window: deps-test
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON -DLUMIVAR_BUILD_BENCHMARKS=ON
+	cmake --build $(BUILD) -j $(JOBS) --target window_benchmarks
 	tests/window/bench/bench_window.sh $(BUILD)
 
 package: deps-test

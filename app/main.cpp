@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "window/accessible_interfaces.h"
+#include "window/desktop/startup_environment.h"
 #include "window/main_window.h"
-#include "window/startup_environment.h"
 
 int main(int argc, char* argv[]) {
   lumivar::AdaptStartupEnvironment();
   QApplication app(argc, argv);
+  lumivar::InstallAccessibleInterfaces();
   QApplication::setWindowIcon(QIcon(":/lumivar.ico"));
   // The desktop entry's name: Wayland's app id, so docks and task switchers find the entry and
   // its icon.

@@ -18,19 +18,19 @@
 #include <initializer_list>
 #include <vector>
 
-#include "window/control_fonts.h"
-#include "window/control_layout.h"
-#include "window/copyable_label.h"
-#include "window/create_control.h"
+#include "window/desktop/window_manager_hints.h"
+#include "window/form/control_fonts.h"
+#include "window/form/control_layout.h"
+#include "window/form/create_control.h"
+#include "window/form/key_codes.h"
+#include "window/form/window_style.h"
 #include "window/info_text.h"
-#include "window/key_codes.h"
-#include "window/last_selection.h"
+#include "window/labels/copyable_label.h"
+#include "window/labels/last_selection.h"
+#include "window/labels/result_label.h"
+#include "window/labels/spoken_label.h"
 #include "window/message_box.h"
-#include "window/result_label.h"
-#include "window/spoken_label.h"
 #include "window/text_box/expression_box.h"
-#include "window/window_manager_hints.h"
-#include "window/window_style.h"
 
 namespace lumivar {
 
@@ -51,12 +51,12 @@ class WindowInterface : public QAccessibleWidget {
   explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
 
-QAccessibleInterface* WindowFactory(const QString& class_name, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* CreateWindowInterface(const QString& class_name, QObject* object) {
   if (class_name != QLatin1String(frmLumivar::staticMetaObject.className())) return nullptr;
   return new WindowInterface(static_cast<QWidget*>(object));
 }
-
-}  // namespace
 
 frmLumivar::frmLumivar(QWidget* parent)
     : QWidget(parent, kFrameButtons),
@@ -64,8 +64,6 @@ frmLumivar::frmLumivar(QWidget* parent)
       style_(std::make_unique<WindowStyle>(QStyleFactory::create(QApplication::style()->name()))),
       // The system beep is the alert where no sound server or sound theme answers.
       alert_sound_([] { QApplication::beep(); }) {
-  static const bool accessible = (QAccessible::installFactory(WindowFactory), true);
-  Q_UNUSED(accessible);
   SubstituteMissingLabelFace();
   setObjectName("frmLumivar");
   setWindowTitle(kWindowTitle);

@@ -11,12 +11,13 @@
 #include <string>
 
 #include "engine/calc_engine.h"
-#include "window/alert_sound.h"
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include "window/accessibility_switch.h"
+#include "window/qt_version.h"
+#include "window/sound/alert_sound.h"
+#if !LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH
+#include "window/desktop/accessibility_switch.h"
 #endif
 
+class QAccessibleInterface;
 class QRadioButton;
 
 namespace lumivar {
@@ -78,11 +79,13 @@ class frmLumivar : public QWidget, public CalcWindow {
   // engine's work is done or something needs the text.
   std::optional<std::u16string> pending_expression_;
   AlertSound alert_sound_;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  // Qt follows the desktop's accessibility switch itself from 6.8 on.
+#if !LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH
   AccessibilitySwitch accessibility_switch_{this};
 #endif
   CalcEngine engine_{*this};
 };
+
+// Qt's accessible-interface factory for the window (window/accessible_interfaces.h installs it).
+QAccessibleInterface* CreateWindowInterface(const QString& class_name, QObject* object);
 
 }  // namespace lumivar

@@ -8,8 +8,9 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "window/desktop_identity.h"
-#include "window/window_manager_hints.h"
+#include "window/desktop/desktop_identity.h"
+#include "window/desktop/window_manager_hints.h"
+#include "window/qt_version.h"
 
 namespace lumivar {
 
@@ -52,10 +53,10 @@ void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u
   text.replace(u'\r', u'\n');
   CentredMessageBox box(icon, QString::fromStdU16String(title), text, QMessageBox::Ok, parent,
                         kBoxFrame);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-  // Qt may show a platform theme's own message dialog in the box's place (Plasma's, from Qt 6.11
-  // on): a second window that takes none of the box's settings, placed by Qt's own guess, while
-  // the box stays hidden on the accessibility bus as a second alert.
+#if LUMIVAR_QT_HAS_NATIVE_MESSAGE_BOXES
+  // Qt may show a platform theme's own message dialog in the box's place (Plasma's does from
+  // Qt 6.11 on): a second window that takes none of the box's settings, placed by Qt's own guess,
+  // while the box stays hidden on the accessibility bus as a second alert.
   box.setOption(QMessageBox::Option::DontUseNativeDialog);
 #endif
   box.setTextFormat(Qt::PlainText);  // the syntax text holds characters that look like markup

@@ -15,7 +15,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 # The package names in a Depends field, alternatives included.
 names() { tr ',|' '\n' <<<"$1" | sed -E 's/^ +//; s/[ :(].*//; /^$/d'; }
 
-# The face of window/control_fonts.cpp, as fontconfig resolves it.
+# The face of window/form/control_fonts.cpp, as fontconfig resolves it.
 face_file=$(fc-match -f '%{file}' 'Liberation Sans')
 files=(
   "$face_file"

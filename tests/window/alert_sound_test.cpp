@@ -19,7 +19,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "window/alert_sound.h"
+#include "window/sound/alert_sound.h"
 // clang-format on
 
 namespace lumivar::testing {

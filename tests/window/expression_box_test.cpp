@@ -1,12 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QInputMethodEvent>
-#include <QMenu>
 #include <QTextCharFormat>
 #include <vector>
 
@@ -176,9 +173,7 @@ TEST_F(WindowTest, TheMouseSelectsByDraggingAWordByDoubleClickAndAllByTripleClic
   auto* box = Find<ExpressionBox>("Text1");
   box->setText("AB + CD");
   box->setCursorPosition(0);
-  QTest::mousePress(box, Qt::LeftButton, {}, MiddleOf(*box, 0) - QPoint(2, 0));
-  QTest::mouseMove(box, MiddleOf(*box, 2) - QPoint(1, 0));
-  QTest::mouseRelease(box, Qt::LeftButton, {}, MiddleOf(*box, 2) - QPoint(1, 0));
+  Drag(*box, MiddleOf(*box, 0) - QPoint(2, 0), MiddleOf(*box, 2) - QPoint(1, 0));
   EXPECT_EQ(box->selectedText(), "AB");
 
   QTest::mouseDClick(box, Qt::LeftButton, {}, MiddleOf(*box, 5));
@@ -229,20 +224,6 @@ TEST_F(WindowTest, InputMethodsComposeAndCommitText) {
   const QString surrounding = box->inputMethodQuery(Qt::ImSurroundingText).toString();
   EXPECT_LT(surrounding.size(), 2000);
   EXPECT_EQ(box->inputMethodQuery(Qt::ImCursorPosition).toInt(), surrounding.size());
-}
-
-// Chooses an action of the box's context menu, as a right click opens it.
-void ChooseFromContextMenu(ExpressionBox& box, const char* action) {
-  const QPoint inside = box.rect().center();
-  QContextMenuEvent menu_request(QContextMenuEvent::Mouse, inside, box.mapToGlobal(inside));
-  QApplication::sendEvent(&box, &menu_request);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr);
-  auto* item = menu->findChild<QAction*>(action);
-  ASSERT_NE(item, nullptr) << action;
-  EXPECT_TRUE(item->isEnabled()) << action;
-  item->trigger();
-  menu->close();
 }
 
 TEST_F(WindowTest, TheContextMenuOffersTheLineEditsActions) {

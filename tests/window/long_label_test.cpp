@@ -3,18 +3,15 @@
 
 // A label holding a long value against a plain Qt label holding all of it: both look the same and
 // select and copy the same, while ours holds only what it can show.
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
 #include <memory>
 
 #include "tests/window/edit_script.h"
 #include "tests/window/window_fixture.h"
-#include "window/spoken_label.h"
+#include "window/labels/spoken_label.h"
 
 namespace lumivar::testing {
 namespace {
@@ -43,12 +40,7 @@ class LongLabelTest : public ::testing::Test {
 
   // Drags across both labels from their left edge to `x`, as a user selects.
   void DragTo(int x) {
-    for (QLabel* label : {static_cast<QLabel*>(&ours), &qts}) {
-      const int middle = label->height() / 2;
-      QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, middle));
-      QTest::mouseMove(label, QPoint(x, middle));
-      QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(x, middle));
-    }
+    for (QLabel* label : {static_cast<QLabel*>(&ours), &qts}) DragAcross(*label, x);
   }
 
   std::unique_ptr<QStyle> style{QStyleFactory::create("Windows")};
@@ -112,17 +104,6 @@ TEST_F(LongLabelTest, ScreenReadersReadAnyRangeOfTheValueWithItsMeaning) {
     EXPECT_EQ(text->text(start, end), spoken.mid(start, end - start).left(std::max(end, 0)))
         << start << "-" << end;
   }
-}
-
-// Opens a label's context menu as a right click does and chooses `action`.
-void ChooseFromContextMenu(QLabel& label, const char* action) {
-  const QPoint inside = label.rect().center();
-  QContextMenuEvent menu_request(QContextMenuEvent::Mouse, inside, label.mapToGlobal(inside));
-  QApplication::sendEvent(&label, &menu_request);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr);
-  menu->findChild<QAction*>(action)->trigger();
-  menu->close();
 }
 
 TEST_F(WindowTest, ALongSubstitutedTextIsCopiedWholeOnceAllOfItIsSelectedLast) {

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "window/accessible_interfaces.h"
+
 namespace {
 
 // The application lives while the tests run, not while they are only listed, so test discovery
@@ -27,6 +29,7 @@ class QtApplication : public ::testing::Environment {
     const QByteArray given = qgetenv("LUMIVAR_TEST_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", given.isEmpty() ? config_home_.path().toLocal8Bit() : given);
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    lumivar::InstallAccessibleInterfaces();
   }
   void TearDown() override { app_.reset(); }
 

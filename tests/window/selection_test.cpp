@@ -1,11 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QPalette>
 #include <utility>
 
@@ -13,16 +10,6 @@
 
 namespace lumivar::testing {
 namespace {
-
-// Drags the mouse across `label` from its left edge to `right`, as a user selects its text; by
-// default across the whole label.
-void DragAcross(QLabel& label, int right = -1) {
-  const int middle = label.height() / 2;
-  const QPoint end(right < 0 ? label.width() - 1 : right, middle);
-  QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(0, middle));
-  QTest::mouseMove(&label, end);
-  QTest::mouseRelease(&label, Qt::LeftButton, {}, end);
-}
 
 TEST_F(WindowTest, ResultAndSubstitutedTextAreSelectedWithTheMouseAndTheFocusStays) {
   Type("A'+B");
@@ -40,18 +27,10 @@ TEST_F(WindowTest, ResultAndSubstitutedTextAreSelectedWithTheMouseAndTheFocusSta
   EXPECT_FALSE(Find<QLabel>("Label6")->hasSelectedText());
 }
 
-// Opens the label's context menu, as a right click does, and chooses Copy; returns what the
-// clipboard then holds.
+// Chooses Copy from the label's context menu; returns what the clipboard then holds.
 QString CopyFromContextMenu(QLabel& label) {
-  const QPoint inside = label.rect().center();
-  QContextMenuEvent menu_request(QContextMenuEvent::Mouse, inside, label.mapToGlobal(inside));
-  QApplication::sendEvent(&label, &menu_request);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (!menu) return "(no context menu)";
-  auto* copy = menu->findChild<QAction*>("edit-copy");
-  if (copy && copy->isEnabled()) copy->trigger();
-  menu->close();
-  return copy ? QApplication::clipboard()->text() : "(no Copy in the context menu)";
+  ChooseFromContextMenu(label, "edit-copy");
+  return QApplication::clipboard()->text();
 }
 
 TEST_F(WindowTest, ContextMenuCopiesTheSelectionOrElseTheWholeText) {

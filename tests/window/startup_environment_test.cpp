@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/startup_environment.h"
+#include "window/desktop/startup_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+
+#include "window/qt_version.h"
 
 namespace lumivar {
 namespace {
@@ -81,11 +83,7 @@ TEST(StartupEnvironment, ChoosesXwaylandOnlyUnderGnomeBeforeQt68AndKeepsTheUsers
     Set("DBUS_SESSION_BUS_ADDRESS", nullptr);
     Set("AT_SPI_BUS_ADDRESS", nullptr);
     AdaptStartupEnvironment();
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    const char* expected = c.chosen_before_68;
-#else
-    const char* expected = c.platform;
-#endif
+    const char* expected = kQtDrawsGnomeTitleBar ? c.platform : c.chosen_before_68;
     if (expected) {
       EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), expected);
     } else {

@@ -4,7 +4,10 @@
 #include "tests/window/window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -65,6 +68,30 @@ SeenBox WindowTest::RunWithBox(const std::function<void()>& action,
   poll.start();
   action();
   return seen;
+}
+
+void Drag(QWidget& widget, QPoint from, QPoint to) {
+  QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+  QTest::mouseMove(&widget, to);
+  QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+}
+
+void DragAcross(QLabel& label, int right) {
+  const int middle = label.height() / 2;
+  Drag(label, QPoint(0, middle), QPoint(right < 0 ? label.width() - 1 : right, middle));
+}
+
+void ChooseFromContextMenu(QWidget& widget, const char* action) {
+  const QPoint inside = widget.rect().center();
+  QContextMenuEvent menu_request(QContextMenuEvent::Mouse, inside, widget.mapToGlobal(inside));
+  QApplication::sendEvent(&widget, &menu_request);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << action;
+  auto* item = menu->findChild<QAction*>(action);
+  ASSERT_NE(item, nullptr) << action;
+  EXPECT_TRUE(item->isEnabled()) << action;
+  item->trigger();
+  menu->close();
 }
 
 }  // namespace lumivar::testing

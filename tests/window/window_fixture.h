@@ -70,4 +70,15 @@ class WindowTest : public ::testing::Test {
   CountingWindow window;
 };
 
+// Presses the left button at `from`, moves to `to` and releases there, as a user selects by
+// dragging.
+void Drag(QWidget& widget, QPoint from, QPoint to);
+
+// Drags along the middle of `label` from its left edge to `right`, by default across all of it.
+void DragAcross(QLabel& label, int right = -1);
+
+// Opens the context menu of `widget` as a right click does and chooses `action`, which must be
+// there and enabled.
+void ChooseFromContextMenu(QWidget& widget, const char* action);
+
 }  // namespace lumivar::testing

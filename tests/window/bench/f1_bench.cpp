@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "window/accessible_interfaces.h"
 #include "window/main_window.h"
 #include "window/text_box/expression_box.h"
 
@@ -62,6 +63,7 @@ void Report(lumivar::frmLumivar& window, const char* what, const QString& text) 
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  lumivar::InstallAccessibleInterfaces();
   lumivar::frmLumivar window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;

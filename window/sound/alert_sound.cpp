@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/alert_sound.h"
+#include "window/sound/alert_sound.h"
 
 #include <QMetaObject>
 #include <QTimer>
@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "window/sound_server.h"
+#include "window/sound/sound_server.h"
 
 namespace lumivar {
 

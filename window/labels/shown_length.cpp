@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/shown_length.h"
+#include "window/labels/shown_length.h"
 
 #include <QFontMetrics>
 #include <algorithm>

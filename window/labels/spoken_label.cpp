@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/spoken_label.h"
+#include "window/labels/spoken_label.h"
 
 #include <QAccessibleWidget>
 #include <QClipboard>
@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "window/shown_length.h"
+#include "window/labels/shown_length.h"
 
 namespace lumivar {
 
@@ -53,16 +53,14 @@ class SpokenLabelInterface : public QAccessibleWidget, public QAccessibleTextInt
   const SpokenLabel& Label() const { return *static_cast<const SpokenLabel*>(widget()); }
 };
 
-QAccessibleInterface* SpokenLabelFactory(const QString& class_name, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* CreateSpokenLabelInterface(const QString& class_name, QObject* object) {
   if (class_name != QLatin1String(SpokenLabel::staticMetaObject.className())) return nullptr;
   return new SpokenLabelInterface(static_cast<SpokenLabel*>(object));
 }
 
-}  // namespace
-
 SpokenLabel::SpokenLabel(QWidget* parent, QAccessible::Role role) : QLabel(parent), role_(role) {
-  static const bool installed = (QAccessible::installFactory(SpokenLabelFactory), true);
-  Q_UNUSED(installed);
   setTextFormat(Qt::PlainText);  // a value such as "<b>1</b>" shows as typed
 }
 

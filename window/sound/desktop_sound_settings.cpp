@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/desktop_sound_settings.h"
+#include "window/sound/desktop_sound_settings.h"
 
 #include <gio/gio.h>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "window/spoken_label.h"
+#include "window/labels/spoken_label.h"
 
 namespace lumivar {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/key_codes.h"
+#include "window/form/key_codes.h"
 
 namespace lumivar {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/result_label.h"
+#include "window/labels/result_label.h"
 
 namespace lumivar {
 

@@ -5,6 +5,8 @@
 
 #include <QGroupBox>
 
+class QAccessibleInterface;
+
 namespace lumivar {
 
 // A frame that groups controls for the eye only. Every control in it has a name that stands on
@@ -17,5 +19,8 @@ class ControlFrame : public QGroupBox {
  public:
   explicit ControlFrame(const QString& caption, QWidget* container);
 };
+
+// Qt's accessible-interface factory for the frames (window/accessible_interfaces.h installs it).
+QAccessibleInterface* CreateControlFrameInterface(const QString& class_name, QObject* object);
 
 }  // namespace lumivar

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/control_layout.h"
+#include "window/form/control_layout.h"
 
 namespace lumivar {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/last_selection.h"
+#include "window/labels/last_selection.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "window/spoken_label.h"
+#include "window/labels/spoken_label.h"
 #include "window/text_box/expression_box.h"
 
 namespace lumivar {

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/startup_environment.h"
+#include "window/desktop/startup_environment.h"
 
-#include <QtGlobal>
+#include "window/qt_version.h"
 
 // GLib's headers before Qt's others, whose keyword macros clash with them.
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if !LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH
 #include <gio/gio.h>
 #endif
 
 #include <QByteArray>
 
-#include "window/desktop_identity.h"
+#include "window/desktop/desktop_identity.h"
 
 namespace lumivar {
 
@@ -24,16 +24,14 @@ namespace {
 // bar itself (its "adwaita" decoration, with GNOME's button layout) and follows fractional
 // scales, which an Xwayland client cannot: there the program stays a Wayland client.
 void PreferXwaylandUnderGnome() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  if (kQtDrawsGnomeTitleBar || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
   if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) {
     return;
   }
   if (DesktopIsGnome()) qputenv("QT_QPA_PLATFORM", "xcb");
-#endif
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if !LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH
 // A call to the desktop's accessibility bus launcher, never started by it; nullptr where it does
 // not run or does not answer.
 GVariant* AskAccessibilityBus(GDBusConnection* session, const char* interface, const char* method,
@@ -66,13 +64,13 @@ bool AccessibilitySwitchIsOn(GDBusConnection* session) {
 // Qt 6.4 connects to the accessibility bus at start-up where the switch is on, and otherwise
 // only where it finds the bus's address: on X11 on the root window, elsewhere in
 // AT_SPI_BUS_ADDRESS. Connected, it stays quiet until the switch goes on, and the program then
-// turns Qt's bridge on (window/accessibility_switch.cpp); unconnected, as a Wayland client was, a
-// screen reader started later was not heard until the program was restarted. So where the switch
-// is off, Qt is given the address, which the session bus gives every program; with the switch on
-// (or Qt told to be accessible always) it is not, since with an address Qt reads neither. A bus
-// not yet running is left to start with the screen reader.
+// turns Qt's bridge on (window/desktop/accessibility_switch.cpp); unconnected, as a Wayland client
+// was, a screen reader started later was not heard until the program was restarted. So where the
+// switch is off, Qt is given the address, which the session bus gives every program; with the
+// switch on (or Qt told to be accessible always) it is not, since with an address Qt reads neither.
+// A bus not yet running is left to start with the screen reader.
 void ShowQtTheAccessibilityBus() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if !LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH
   if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS") ||
       !qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
     return;

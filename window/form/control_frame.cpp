@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/control_frame.h"
+#include "window/form/control_frame.h"
 
 #include <QAccessibleWidget>
 
@@ -18,17 +18,14 @@ class ControlFrameInterface : public QAccessibleWidget {
   QString text(QAccessible::Text) const override { return {}; }
 };
 
-QAccessibleInterface* ControlFrameFactory(const QString& class_name, QObject* object) {
-  if (class_name != QLatin1String(ControlFrame::staticMetaObject.className())) return nullptr;
-  return new ControlFrameInterface(static_cast<QWidget*>(object));
-}
-
 }  // namespace
 
 ControlFrame::ControlFrame(const QString& caption, QWidget* container)
-    : QGroupBox(caption, container) {
-  static const bool installed = (QAccessible::installFactory(ControlFrameFactory), true);
-  Q_UNUSED(installed);
+    : QGroupBox(caption, container) {}
+
+QAccessibleInterface* CreateControlFrameInterface(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String(ControlFrame::staticMetaObject.className())) return nullptr;
+  return new ControlFrameInterface(static_cast<QWidget*>(object));
 }
 
 }  // namespace lumivar

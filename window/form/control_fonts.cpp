@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/control_fonts.h"
+#include "window/form/control_fonts.h"
 
 namespace lumivar {
 

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <optional>
 
-#include "window/control_layout.h"
+#include "window/form/control_layout.h"
 
 namespace lumivar {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/window_style.h"
+#include "window/form/window_style.h"
 
 #include <qdrawutil.h>
 

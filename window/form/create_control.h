@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "window/control_layout.h"
+#include "window/form/control_layout.h"
 
 namespace lumivar {
 

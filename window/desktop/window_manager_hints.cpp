@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/window_manager_hints.h"
+#include "window/desktop/window_manager_hints.h"
 
 #include <xcb/xcb.h>
 

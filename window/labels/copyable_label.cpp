@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/copyable_label.h"
+#include "window/labels/copyable_label.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "window/spoken_label.h"
+#include "window/labels/spoken_label.h"
 
 namespace lumivar {
 

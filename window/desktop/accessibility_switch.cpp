@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/accessibility_switch.h"
+#include "window/desktop/accessibility_switch.h"
 
 #include <QtGui/private/qspiaccessiblebridge_p.h>
 

@@ -9,15 +9,15 @@
 #include <memory>
 #include <thread>
 
-#include "window/desktop_sound_settings.h"
+#include "window/sound/desktop_sound_settings.h"
 
 namespace lumivar {
 
 struct AlertQueue;
 
 // The desktop's alert sound: its sound theme's "bell-window-system" event, played through the
-// desktop's sound server (window/sound_server.h). A thread of its own talks to the server, so a
-// slow or stuck server never holds up the window. A beep the server has not taken within a short
+// desktop's sound server (window/sound/sound_server.h). A thread of its own talks to the server, so
+// a slow or stuck server never holds up the window. A beep the server has not taken within a short
 // limit, or that no server or theme answers, gets `fallback` instead, on the thread that made
 // this object, and never later than the limit: an alert heard late belongs to no key.
 class AlertSound {

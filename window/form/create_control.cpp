@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/create_control.h"
+#include "window/form/create_control.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "window/control_fonts.h"
-#include "window/control_frame.h"
-#include "window/result_label.h"
-#include "window/spoken_label.h"
+#include "window/form/control_fonts.h"
+#include "window/form/control_frame.h"
+#include "window/labels/result_label.h"
+#include "window/labels/spoken_label.h"
 #include "window/text_box/expression_box.h"
 
 namespace lumivar {

@@ -56,4 +56,7 @@ class SpokenLabel : public QLabel {
   qsizetype direction_marks_ = 0;  // before it, so the part reads in the whole value's direction
 };
 
+// Qt's accessible-interface factory for the labels (window/accessible_interfaces.h installs it).
+QAccessibleInterface* CreateSpokenLabelInterface(const QString& class_name, QObject* object);
+
 }  // namespace lumivar

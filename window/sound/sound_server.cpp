@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/sound_server.h"
+#include "window/sound/sound_server.h"
 
 #include <canberra.h>
 
