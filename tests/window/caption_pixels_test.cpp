@@ -5,6 +5,8 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <tuple>
 
@@ -65,7 +67,12 @@ INSTANTIATE_TEST_SUITE_P(InstalledStyles, CaptionPixelsTest,
                                             ::testing::Values(0.0, 8.0, 11.0, 14.0, 18.0)),
                          [](const auto& info) {
                            const double points = std::get<1>(info.param);
-                           return std::get<0>(info.param).toStdString() + "_" +
+                           // Test names take letters, digits and underscores: qt6ct's style
+                           // is "qt6ct-style".
+                           std::string style = std::get<0>(info.param).toStdString();
+                           std::ranges::replace_if(
+                               style, [](char c) { return !std::isalnum(c); }, '_');
+                           return style + "_" +
                                   (points > 0 ? std::to_string(int(points)) + "pt"
                                               : std::string("default"));
                          });
