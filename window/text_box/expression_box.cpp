@@ -109,7 +109,7 @@ void ExpressionBox::Edit(qsizetype position, qsizetype length, const QString& in
     open->kind = TextEdit::Kind::Typing;
   } else {
     history_.Record(
-        {position, inserted.size(), std::move(removed), cursor_before, anchor_before, kind});
+        {position, inserted.size(), std::move(removed), cursor_before, anchor_before, kind, {}});
   }
   const qsizetype caret = position + inserted.size();
   SetCaretAndAnchor(caret, caret);
@@ -137,7 +137,8 @@ void ExpressionBox::redo() {
   if (!step) return;
   SwapStep(*step);
   const qsizetype caret = step->position + step->present_length;
-  SetCaretAndAnchor(caret, caret);
+  const auto [cursor, anchor] = step->next_began_at.value_or(std::pair{caret, caret});
+  SetCaretAndAnchor(std::min(cursor, text_.size()), std::min(anchor, text_.size()));
   history_.PushUndone(std::move(*step));
   TextHasChanged(By::User);
 }
@@ -263,11 +264,15 @@ void ExpressionBox::copy() const {
   if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText());
 }
 
-void ExpressionBox::paste() {
-  const QString pasted = QGuiApplication::clipboard()->text();
+void ExpressionBox::paste() { PasteFrom(QClipboard::Clipboard); }
+
+void ExpressionBox::PasteFrom(QClipboard::Mode mode) {
+  const QString pasted = QGuiApplication::clipboard()->text(mode);
   if (pasted.isEmpty() && !hasSelectedText()) return;
+  // A step of its own, which nothing typed after it joins.
   history_.Close();
   Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), pasted, TextEdit::Kind::Other);
+  history_.Close();
   TextHasChanged(By::User);
 }
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QString>
 #include <QWidget>
 
+#include "window/text_box/editing_keys.h"
 #include "window/text_box/text_direction.h"
 #include "window/text_box/text_slice.h"
 #include "window/text_box/undo_history.h"
@@ -154,8 +156,8 @@ class ExpressionBox : public QWidget {
   void MoveCaret(qsizetype position, bool mark);
   void SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell tell = Tell::ScreenReaders);
   void OfferPrimarySelection() const;
-  bool HandleEditingKey(QKeyEvent& event);
-  bool IsEditingKey(const QKeyEvent& event) const;
+  void Do(EditingAction action, const QKeyEvent& event);
+  void PasteFrom(QClipboard::Mode mode);
   void EnsureCaretVisible();  // at the next paint
   void Scroll();
   void LayOutSlice();

@@ -10,6 +10,13 @@ namespace lumivar {
 void UndoHistory::Record(TextEdit edit) {
   for (const TextEdit& step : redo_) kept_ -= step.absent.size();
   redo_.clear();
+  // The line edit marks where a step began apart from the one before it once, and keeps the mark
+  // when the step is undone and another takes its place.
+  if (!undo_.empty() && (apart_ || edit.cursor_before != edit.anchor_before) &&
+      !undo_.back().next_began_at) {
+    undo_.back().next_began_at = {edit.cursor_before, edit.anchor_before};
+  }
+  apart_ = false;
   kept_ += edit.absent.size();
   undo_.push_back(std::move(edit));
   open_ = true;
@@ -29,6 +36,7 @@ void UndoHistory::Clear() {
   redo_.clear();
   kept_ = 0;
   open_ = false;
+  apart_ = false;
 }
 
 std::optional<TextEdit> UndoHistory::TakeUndo() {
