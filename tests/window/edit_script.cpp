@@ -286,15 +286,101 @@ EditWindow::EditWindow(QWidget* edit_control, int width)
   // A plain style: the scripts are about the text, and Fusion's gradients cost most of the run.
   static QStyle* const plain = QStyleFactory::create("Windows");
   edit->setStyle(plain);
+  // Off the screen's edge, so clicks a little before the control land outside the window.
+  window.move(40, 40);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) qWarning("the edit window did not become active");
+  if (input.Usable()) {
+    // A right click on the button first, so the script's first click is not a double click
+    // with the last click of the run before.
+    QWindow& handle = *window.windowHandle();
+    const QPoint at = button->mapToGlobal(button->rect().center());
+    input.Button(handle, at, 3, true);
+    input.Button(handle, at, 3, false);
+  }
 }
 
 EditWindow::~EditWindow() = default;
 
+namespace {
+
+// Typed through the X server's keyboard, each character by its key where it has one; the others
+// as a keyboard layout sends them through Qt's window system, a surrogate pair's halves together.
+void TypeOnX(const QString& text, EditWindow& window) {
+  QWindow& handle = *window.window.windowHandle();
+  QString untyped;
+  const auto send_untyped = [&] {
+    if (untyped.isEmpty()) return;
+    QTest::sendKeyEvent(QTest::Click, &handle, Qt::Key_unknown, untyped, Qt::NoModifier);
+    untyped.clear();
+  };
+  for (const QChar c : text) {
+    if (untyped.isEmpty() || !untyped.back().isHighSurrogate()) {
+      send_untyped();
+      if (window.input.Type(handle, c)) continue;
+    }
+    untyped += c;
+  }
+  send_untyped();
+}
+
+QPoint Global(const QWidget& widget, QPoint at) { return widget.mapToGlobal(at); }
+
+// The left button's press and release over a widget, as a user clicks it.
+void ClickOnX(EditWindow& window, const QWidget& widget, QPoint at, int button = 1) {
+  QWindow& handle = *window.window.windowHandle();
+  window.input.Button(handle, Global(widget, at), button, true);
+  window.input.Button(handle, Global(widget, at), button, false);
+}
+
+// The steps a user takes with the keyboard and the mouse, through the X server; false for the
+// others.
+bool PlayOnX(const EditStep& step, EditWindow& window) {
+  using Kind = EditStep::Kind;
+  if (!window.input.Usable()) return false;
+  QWidget& edit = *window.edit;
+  QWindow& handle = *window.window.windowHandle();
+  const QPoint from = Global(edit, At(edit, step.x));
+  const QPoint to = Global(edit, At(edit, step.x2));
+  switch (step.kind) {
+    case Kind::Type:
+      TypeOnX(step.text, window);
+      return true;
+    case Kind::Key:
+      return window.input.Key(handle, Qt::Key(step.key), step.modifiers);
+    case Kind::Click:
+      window.input.Button(handle, from, 1, true, step.modifiers);
+      window.input.MoveTo(handle, to);
+      window.input.Button(handle, to, 1, false);
+      return true;
+    case Kind::DoubleClick:
+    case Kind::TripleClick:
+      ClickOnX(window, edit, At(edit, step.x));
+      window.input.Button(handle, from, 1, true);
+      if (step.kind == Kind::TripleClick) {
+        window.input.Button(handle, from, 1, false);
+        window.input.Button(handle, from, 1, true);
+      }
+      window.input.MoveTo(handle, to);
+      window.input.Button(handle, to, 1, false);
+      return true;
+    case Kind::MiddleClick:
+      ClickOnX(window, edit, At(edit, step.x), 2);
+      return true;
+    case Kind::FocusButton:
+      ClickOnX(window, *window.button, window.button->rect().center());
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void Play(const EditStep& step, EditWindow& window) {
   using Kind = EditStep::Kind;
+  if (PlayOnX(step, window)) return;
   QWidget& edit = *window.edit;
   QWindow* handle = window.window.windowHandle();
   switch (step.kind) {
@@ -330,7 +416,11 @@ void Play(const EditStep& step, EditWindow& window) {
     case Kind::Drop:
       // Text comes from another program's window, so the focus is elsewhere. (The line edit
       // hides its caret after a drop into it while it has the focus, until the focus leaves.)
-      QTest::mouseClick(window.button, Qt::LeftButton);
+      if (window.input.Usable()) {
+        ClickOnX(window, *window.button, window.button->rect().center());
+      } else {
+        QTest::mouseClick(window.button, Qt::LeftButton);
+      }
       Drop(edit, At(edit, step.x), step.text);
       break;
     case Kind::OtherCopies:
@@ -384,7 +474,9 @@ namespace {
 
 std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
                                const std::vector<EditStep>& steps, int width) {
-  QGuiApplication::clipboard()->setText("B*");  // each control starts with the same clipboard
+  // Each control starts with the same clipboard and primary selection.
+  QGuiApplication::clipboard()->setText("B*");
+  QGuiApplication::clipboard()->setText("+A", QClipboard::Selection);
   EditWindow window(edit, width);
   if (auto* line = qobject_cast<QLineEdit*>(edit)) {
     line->setMaxLength(1 << 30);

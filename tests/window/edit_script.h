@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/x_input.h"
+
 // Scripts of what a user does to a one-line edit control, drawn from bytes, so a seeded generator
 // and a fuzzer both write them, and the same script can be played to Qt's line edit and to the
 // text box.
@@ -70,13 +72,15 @@ EditStep NextStep(Choices& choices, int width, bool composing);
 // A script of at most `most` steps.
 std::vector<EditStep> NextSteps(Choices& choices, int width, std::size_t most);
 
-// A window with a button and then the edit control, in tab order, shown and active.
+// A window with a button and then the edit control, in tab order, shown and active. On X11 the
+// keys and the mouse reach it through the X server.
 struct EditWindow {
   explicit EditWindow(QWidget* edit, int width);
   ~EditWindow();
   QWidget window;
   QPushButton* button;
   QWidget* edit;
+  XInput input;
 };
 
 void Play(const EditStep& step, EditWindow& window);

@@ -14,7 +14,10 @@ class QtApplication : public ::testing::Environment {
  public:
   QtApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless a test is run on a desktop of its own (private_desktop.sh) on purpose.
+    if (qEnvironmentVariableIsEmpty("LUMIVAR_TESTS_ON_DESKTOP")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     // Desktop settings the tests change stay in this process, never in the user's own.
     qputenv("GSETTINGS_BACKEND", "memory");
     app_ = std::make_unique<QApplication>(argc_, argv_);

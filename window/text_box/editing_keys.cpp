@@ -16,18 +16,6 @@ namespace {
 
 using Action = EditingAction;
 
-// Whether the platform theme's key scheme is the Windows one. The line edit reads the theme's
-// KeyboardScheme hint and treats GNOME's, KDE's and CDE's schemes as X11's, so it knows only
-// Windows against the rest on a Linux desktop. Asking the same hint of the same theme is what
-// keeps the box and the line edit from ever disagreeing: the hint is Qt's platform API, not its
-// public one, but it has stood unchanged from Qt 5.0 through 6.11, where guessing the scheme from
-// QKeySequence::keyBindings would follow every change to Qt's tables of bindings.
-bool WindowsScheme() {
-  const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
-  return !theme || theme->themeHint(QPlatformTheme::KeyboardScheme).toInt() ==
-                       QPlatformTheme::WindowsKeyboardScheme;
-}
-
 // The standard keys the box acts on, in the order the line edit tries them, with what each does
 // in the Windows scheme and in the others. A key sequence bound to two standard keys does what
 // the first says.
@@ -89,12 +77,30 @@ bool TypesText(const QKeyEvent& event) {
 
 }  // namespace
 
+// The line edit reads the platform theme's KeyboardScheme hint, and treats GNOME's, KDE's and
+// CDE's schemes as X11's, so on a Linux desktop it knows only Windows against the rest. Asking the
+// same hint of the same theme keeps the box and the line edit from ever disagreeing: the hint is
+// Qt's platform API, not its public one, but it has stood unchanged from Qt 5.0 through 6.11,
+// where guessing the scheme from QKeySequence::keyBindings would follow every change to Qt's
+// tables of bindings.
+int KeyScheme() {
+  const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+  return theme ? theme->themeHint(QPlatformTheme::KeyboardScheme).toInt()
+               : QPlatformTheme::WindowsKeyboardScheme;
+}
+
 std::optional<EditingAction> EditingActionOf(const QKeyEvent& event) {
   const auto* row = std::ranges::find_if(kEditingKeys, [&](const EditingKey& candidate) {
     return event.matches(candidate.key) &&
            (!candidate.only || event.keyCombination() == *candidate.only);
   });
-  if (row != std::end(kEditingKeys)) return WindowsScheme() ? row->windows : row->others;
+  if (row != std::end(kEditingKeys)) {
+    return KeyScheme() == QPlatformTheme::WindowsKeyboardScheme ? row->windows : row->others;
+  }
+  if ((event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) &&
+      event.modifiers() & Qt::ControlModifier) {
+    return Action::Complete;
+  }
   if (event.key() == Qt::Key_Backspace) {
     return event.modifiers() & Qt::ControlModifier ? Action::DeleteWordBack : Action::Backspace;
   }

@@ -42,8 +42,14 @@ enum class EditingAction {
   DeleteStartOfWord,
   DeleteWordBack,  // Ctrl with Backspace where it is not the scheme's DeleteStartOfWord
   Backspace,
+  // Ctrl with Up or Down, the line edit's keys for its list of completions: taken, though the box
+  // has none.
+  Complete,
   Type,  // the key's text
 };
+
+// The running platform theme's key scheme, a QPlatformTheme::KeyboardSchemes.
+int KeyScheme();
 
 // What the key does in the box, or nothing for a key the box leaves to the window (Enter, Esc,
 // shortcuts). The box claims every key with an action before the window's shortcuts see it.

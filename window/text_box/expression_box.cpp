@@ -435,7 +435,8 @@ QRect ExpressionBox::CaretRect() const {
   const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
   // The line edit's rectangle, a few pixels either side, so input methods place their windows
   // by the box as they do by it.
-  return QRect(x - 5, qRound(origin.y()), caret_width + 9, fontMetrics().height() + 1);
+  return QRect(x - 5, qRound(origin.y()), caret_width + 9,
+               static_cast<int>(slice_.LineHeight()) + 1);
 }
 
 QRect ExpressionBox::CharacterRect(qsizetype position) const {

@@ -148,6 +148,8 @@ void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
     case Action::Backspace:
       backspace();
       break;
+    case Action::Complete:
+      break;
     case Action::Type:
       Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), event.text(),
            TextEdit::Kind::Typing);
@@ -157,9 +159,6 @@ void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
 }
 
 void ExpressionBox::keyPressEvent(QKeyEvent* event) {
-  const bool had_selection = hasSelectedText();
-  const qsizetype cursor_before = cursor_;
-  const qsizetype anchor_before = anchor_;
   const std::optional<EditingAction> action = EditingActionOf(*event);
   if (!action) {
     event->ignore();  // Enter, Esc and the like go on to the window
@@ -167,12 +166,9 @@ void ExpressionBox::keyPressEvent(QKeyEvent* event) {
   }
   Do(*action, *event);
   event->accept();
-  // A selection made with the keys is offered as the primary selection, as one made with the
-  // mouse is.
-  if (hasSelectedText() &&
-      (!had_selection || cursor_ != cursor_before || anchor_ != anchor_before)) {
-    OfferPrimarySelection();
-  }
+  // After any editing key but one that types, what is selected is offered as the primary
+  // selection again, as the line edit offers it.
+  if (*action != EditingAction::Type) OfferPrimarySelection();
 }
 
 void ExpressionBox::mousePressEvent(QMouseEvent* event) {
@@ -182,7 +178,6 @@ void ExpressionBox::mousePressEvent(QMouseEvent* event) {
   if (triple_click_.isActive() &&
       (at - triple_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     selectAll();
-    OfferPrimarySelection();
   } else {
     MoveCaret(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
   }
@@ -196,18 +191,17 @@ void ExpressionBox::mouseMoveEvent(QMouseEvent* event) {
 
 void ExpressionBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection()) {
-      const QString text = clipboard->text(QClipboard::Selection);
-      if (!text.isEmpty()) {
-        Edit(cursor_, 0, text, TextEdit::Kind::Typing);
-        TextHasChanged(By::User);
-      }
+    // The primary selection is pasted at the caret, a step of its own as in the line edit.
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+      deselect();
+      PasteFrom(QClipboard::Selection);
     }
     return;
   }
   if (event->button() != Qt::LeftButton || !selecting_with_mouse_) return;
   selecting_with_mouse_ = false;
+  // What the mouse selected becomes the primary selection as the button comes up, as in the line
+  // edit: a double or triple click dragged back to nothing leaves it as it was.
   OfferPrimarySelection();
 }
 
@@ -216,7 +210,6 @@ void ExpressionBox::mouseDoubleClickEvent(QMouseEvent* event) {
   const auto [start, end] = WordAt(text_, PositionAt(event->position().toPoint()));
   if (start != cursor_ || end != start) history_.Close();  // the caret moves
   SetCaretAndAnchor(end, start);
-  OfferPrimarySelection();
   // The button is still down: a drag now moves the caret from the word, as after a click.
   selecting_with_mouse_ = true;
   triple_click_at_ = event->position().toPoint();
