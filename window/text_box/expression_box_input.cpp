@@ -78,11 +78,11 @@ void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
       cut();
       break;
     case Action::CutToEndOfLine:
-      SetCaretAndAnchor(text_.size(), cursor_);
+      SetCaretAndAnchor(model_.Text().size(), model_.Cursor());
       cut();
       break;
     case Action::CutLine:
-      SetCaretAndAnchor(text_.size(), 0);
+      SetCaretAndAnchor(model_.Text().size(), 0);
       cut();
       break;
     case Action::Home:
@@ -97,8 +97,9 @@ void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
     case Action::StepLeftOrToSelectionStart:
       // The selection's edge in the text, whichever way the text reads, as in the line edit.
       if (hasSelectedText()) {
-        MoveCaret(action == Action::StepRightOrToSelectionEnd ? std::max(cursor_, anchor_)
-                                                              : std::min(cursor_, anchor_),
+        MoveCaret(action == Action::StepRightOrToSelectionEnd
+                      ? std::max(model_.Cursor(), model_.Anchor())
+                      : std::min(model_.Cursor(), model_.Anchor()),
                   false);
         break;
       }
@@ -151,8 +152,7 @@ void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
     case Action::Complete:
       break;
     case Action::Type:
-      Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), event.text(),
-           TextEdit::Kind::Typing);
+      Edit(model_.SelectionStart(), model_.SelectionLength(), event.text(), TextEdit::Kind::Typing);
       TextHasChanged(By::User);
       break;
   }
@@ -207,8 +207,8 @@ void ExpressionBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void ExpressionBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const auto [start, end] = WordAt(text_, PositionAt(event->position().toPoint()));
-  if (start != cursor_ || end != start) history_.Close();  // the caret moves
+  const auto [start, end] = WordAt(model_.Text(), PositionAt(event->position().toPoint()));
+  if (start != model_.Cursor() || end != start) model_.CloseStep();  // the caret moves
   SetCaretAndAnchor(end, start);
   // The button is still down: a drag now moves the caret from the word, as after a click.
   selecting_with_mouse_ = true;
@@ -236,12 +236,12 @@ QMenu* ExpressionBox::createStandardContextMenu() {
   // Typing after the menu's Delete is a step of its own, unlike typing after the Delete key.
   add("edit-delete", "Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] {
     del();
-    history_.Close();
+    model_.CloseStep();
   });
   menu->addSeparator();
-  const bool all_selected = selectionLength() == text_.size();
-  add("select-all", "Select All", QKeySequence::SelectAll, !text_.isEmpty() && !all_selected,
-      [this] { selectAll(); });
+  const bool all_selected = selectionLength() == model_.Text().size();
+  add("select-all", "Select All", QKeySequence::SelectAll,
+      !model_.Text().isEmpty() && !all_selected, [this] { selectAll(); });
   return menu;
 }
 
@@ -272,12 +272,12 @@ void ExpressionBox::dropEvent(QDropEvent* event) {
   if (text.isNull()) return;
   event->acceptProposedAction();
   // Dropped text joins typing just before it at the same place, as in the line edit.
-  Edit(cursor_, 0, text, TextEdit::Kind::Typing);
+  Edit(model_.Cursor(), 0, text, TextEdit::Kind::Typing);
   TextHasChanged(By::User);
 }
 
 qsizetype ExpressionBox::SurroundingStart() const {
-  return std::max<qsizetype>(0, std::min(cursor_, anchor_) - kSurroundingReach);
+  return std::max<qsizetype>(0, std::min(model_.Cursor(), model_.Anchor()) - kSurroundingReach);
 }
 
 void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
@@ -287,19 +287,20 @@ void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
   // joins that step.
   const bool text_comes = commits || event->preeditString() != preedit_.text;
   if (text_comes && hasSelectedText()) {
-    history_.Close();
-    Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), {}, TextEdit::Kind::Erasing);
+    model_.CloseStep();
+    Edit(model_.SelectionStart(), model_.SelectionLength(), {}, TextEdit::Kind::Erasing);
   }
   if (commits) {
-    qsizetype start = cursor_;
+    qsizetype start = model_.Cursor();
     qsizetype length = 0;
     if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-      start = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
-      length = std::min<qsizetype>(event->replacementLength(), text_.size() - start);
+      start = std::clamp<qsizetype>(model_.Cursor() + event->replacementStart(), 0,
+                                    model_.Text().size());
+      length = std::min<qsizetype>(event->replacementLength(), model_.Text().size() - start);
     }
     Edit(start, length, event->commitString(), TextEdit::Kind::Typing);
   }
-  preedit_ = {event->preeditString(), cursor_, event->preeditString().size(), {}};
+  preedit_ = {event->preeditString(), model_.Cursor(), event->preeditString().size(), {}};
   for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
     if (attribute.type == QInputMethodEvent::Cursor) {
       preedit_.cursor = attribute.start;
@@ -308,8 +309,10 @@ void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
       if (format.isValid()) preedit_.formats.append({attribute.start, attribute.length, format});
     } else if (attribute.type == QInputMethodEvent::Selection) {
       // Places in the text the input method was shown around the caret.
-      const qsizetype from = std::clamp<qsizetype>(surrounding + attribute.start, 0, text_.size());
-      SetCaretAndAnchor(std::clamp<qsizetype>(from + attribute.length, 0, text_.size()), from);
+      const qsizetype from =
+          std::clamp<qsizetype>(surrounding + attribute.start, 0, model_.Text().size());
+      SetCaretAndAnchor(std::clamp<qsizetype>(from + attribute.length, 0, model_.Text().size()),
+                        from);
     }
   }
   slice_.Clear();
@@ -324,8 +327,8 @@ void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
 
 QVariant ExpressionBox::inputMethodQuery(Qt::InputMethodQuery query) const {
   const qsizetype surrounding = SurroundingStart();
-  const qsizetype surrounding_end =
-      std::min(text_.size(), std::max(cursor_, anchor_) + kSurroundingReach);
+  const qsizetype surrounding_end = std::min(
+      model_.Text().size(), std::max(model_.Cursor(), model_.Anchor()) + kSurroundingReach);
   switch (query) {
     case Qt::ImEnabled:
       return isEnabled();
@@ -335,17 +338,17 @@ QVariant ExpressionBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImFont:
       return font();
     case Qt::ImCursorPosition:
-      return static_cast<int>(cursor_ - surrounding);
+      return static_cast<int>(model_.Cursor() - surrounding);
     case Qt::ImAnchorPosition:
-      return static_cast<int>(anchor_ - surrounding);
+      return static_cast<int>(model_.Anchor() - surrounding);
     case Qt::ImSurroundingText:
-      return text_.mid(surrounding, surrounding_end - surrounding);
+      return model_.Text().mid(surrounding, surrounding_end - surrounding);
     case Qt::ImCurrentSelection:
       return selectedText();
     case Qt::ImTextBeforeCursor:
-      return text_.mid(surrounding, cursor_ - surrounding);
+      return model_.Text().mid(surrounding, model_.Cursor() - surrounding);
     case Qt::ImTextAfterCursor:
-      return text_.mid(cursor_, surrounding_end - cursor_);
+      return model_.Text().mid(model_.Cursor(), surrounding_end - model_.Cursor());
     case Qt::ImHints:
       return static_cast<int>(inputMethodHints());
     case Qt::ImReadOnly:

@@ -36,6 +36,9 @@ class UndoHistory {
  public:
   explicit UndoHistory(qsizetype budget_chars) : budget_(budget_chars) {}
 
+  // An edit just made: it joins the open step where one of the joining rules says it continues
+  // it, else it is a new step.
+  void Add(TextEdit edit);
   // A new step; it forgets every redo step.
   void Record(TextEdit edit);
   // The latest step while typing or erasing may still join it, else nothing.
