@@ -107,8 +107,20 @@ void Mouse(QWidget& edit, QEvent::Type type, Qt::MouseButton button, int x,
   QApplication::sendEvent(&edit, &event);
 }
 
+// The menu's actions that are enabled, by their text before the key.
+QString MenuOnOffer(QWidget& edit) {
+  const std::unique_ptr<QMenu> menu(ContextMenu(edit));
+  QStringList offered;
+  for (const QAction* action : menu->actions()) {
+    if (action->isEnabled() && !action->isSeparator()) {
+      offered << action->text().section(u'\t', 0, 0);
+    }
+  }
+  return offered.join(u',');
+}
+
 template <typename Edit>
-EditState StateOfEdit(Edit& edit) {
+EditState StateOfEdit(Edit& edit, Menu menu) {
   // First the picture: the line edit scrolls as it paints.
   QImage picture = edit.grab().toImage();
   return {edit.text(),
@@ -119,7 +131,8 @@ EditState StateOfEdit(Edit& edit) {
           edit.isRedoAvailable(),
           edit.hasFocus(),
           edit.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
-          std::move(picture)};
+          std::move(picture),
+          menu == Menu::Read ? MenuOnOffer(edit) : QString()};
 }
 
 }  // namespace
@@ -239,6 +252,9 @@ std::string Describe(const EditStep& step) {
   switch (step.kind) {
     case Kind::Type:
       out << "type " << text;
+      if (step.modifiers) {
+        out << " with " << QKeySequence(step.modifiers | Qt::Key_unknown).toString().toStdString();
+      }
       break;
     case Kind::Key:
       out << "key " << QKeySequence(step.key | step.modifiers).toString().toStdString();
@@ -345,6 +361,8 @@ bool PlayOnX(const EditStep& step, EditWindow& window) {
   const QPoint to = Global(edit, At(edit, step.x2));
   switch (step.kind) {
     case Kind::Type:
+      // A character a layout types with modifiers held goes as the layout sends it.
+      if (step.modifiers) return false;
       TypeOnX(step.text, window);
       return true;
     case Kind::Key:
@@ -385,7 +403,7 @@ void Play(const EditStep& step, EditWindow& window) {
   QWindow* handle = window.window.windowHandle();
   switch (step.kind) {
     case Kind::Type:
-      QTest::sendKeyEvent(QTest::Click, handle, Qt::Key_unknown, step.text, Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, handle, Qt::Key_unknown, step.text, step.modifiers);
       break;
     case Kind::Key:
       QTest::keyClick(handle, Qt::Key(step.key), step.modifiers);
@@ -462,21 +480,24 @@ std::string Describe(const EditState& s) {
       << s.selection_start << " \"" << Printable(s.selected) << "\" undo " << s.undo << " redo "
       << s.redo << " focused " << s.focused << " caret rect (" << s.caret.x() << ", " << s.caret.y()
       << ", " << s.caret.width() << "x" << s.caret.height() << ")";
+  if (!s.menu.isEmpty()) out << " menu " << s.menu.toStdString();
   return out.str();
 }
 
-EditState StateOf(QWidget& edit) {
-  if (auto* line = qobject_cast<QLineEdit*>(&edit)) return StateOfEdit(*line);
-  return StateOfEdit(static_cast<ExpressionBox&>(edit));
+EditState StateOf(QWidget& edit, Menu menu) {
+  if (auto* line = qobject_cast<QLineEdit*>(&edit)) return StateOfEdit(*line, menu);
+  return StateOfEdit(static_cast<ExpressionBox&>(edit), menu);
 }
 
 namespace {
 
 std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
-                               const std::vector<EditStep>& steps, int width) {
+                               const std::vector<EditStep>& steps, int width, Menu menu) {
   // Each control starts with the same clipboard and primary selection.
   QGuiApplication::clipboard()->setText("B*");
-  QGuiApplication::clipboard()->setText("+A", QClipboard::Selection);
+  if (QGuiApplication::clipboard()->supportsSelection()) {
+    QGuiApplication::clipboard()->setText("+A", QClipboard::Selection);
+  }
   EditWindow window(edit, width);
   if (auto* line = qobject_cast<QLineEdit*>(edit)) {
     line->setMaxLength(1 << 30);
@@ -485,10 +506,10 @@ std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
     static_cast<ExpressionBox*>(edit)->setText(start);
   }
   edit->setFocus(Qt::OtherFocusReason);
-  std::vector<EditState> states = {StateOf(*edit)};
+  std::vector<EditState> states = {StateOf(*edit, menu)};
   for (const EditStep& step : steps) {
     Play(step, window);
-    states.push_back(StateOf(*edit));
+    states.push_back(StateOf(*edit, menu));
   }
   return states;
 }
@@ -497,7 +518,7 @@ std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
 
 std::optional<std::string> CompareWithLineEdit(const QString& start,
                                                const std::vector<EditStep>& steps, int width,
-                                               const std::string& pictures) {
+                                               const std::string& pictures, Menu menu) {
   // A caret that never blinks, so the pictures hold it or not by the same rule. However long a
   // loaded machine takes to play a script, a press soon after a double click is a triple click,
   // and a press held on a selection never starts a drag of it.
@@ -505,8 +526,8 @@ std::optional<std::string> CompareWithLineEdit(const QString& start,
   hints.setCursorFlashTime(0);
   hints.setMouseDoubleClickInterval(60'000);
   hints.setStartDragTime(60'000);
-  const std::vector<EditState> expected = PlayAll(new QLineEdit, start, steps, width);
-  const std::vector<EditState> seen = PlayAll(new ExpressionBox, start, steps, width);
+  const std::vector<EditState> expected = PlayAll(new QLineEdit, start, steps, width, menu);
+  const std::vector<EditState> seen = PlayAll(new ExpressionBox, start, steps, width, menu);
   for (std::size_t i = 0; i < seen.size(); ++i) {
     if (seen[i] == expected[i]) continue;
     std::string report = "starting with \"" + Printable(start) + "\":\n";

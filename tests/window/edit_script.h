@@ -25,7 +25,7 @@ namespace lumivar::testing {
 // What a user can do in one step.
 struct EditStep {
   enum class Kind {
-    Type,         // a key that types `text`
+    Type,         // a key that types `text`, `modifiers` held
     Key,          // `key` with `modifiers`
     Click,        // press at x, drag to x2, release; `modifiers` held
     DoubleClick,  // at x, then a drag to x2 with the button still down
@@ -96,12 +96,16 @@ struct EditState {
   bool focused = false;
   QRect caret;  // as an input method asks for it
   QImage picture;
+  QString menu;  // the context menu's actions on offer, where asked for
 
   bool operator==(const EditState&) const = default;
 };
 std::string Describe(const EditState& state);
 
-EditState StateOf(QWidget& edit);
+// Whether the states read hold the context menu's actions on offer, which takes a menu a step.
+enum class Menu { Unread, Read };
+
+EditState StateOf(QWidget& edit, Menu menu = Menu::Unread);
 
 // How wide both controls are for a script: mostly wide enough that its texts fit, else narrow, so
 // they scroll sideways.
@@ -113,6 +117,7 @@ int PickWidth(Choices& choices);
 // `pictures`expected.png and `pictures`seen.png.
 std::optional<std::string> CompareWithLineEdit(const QString& start,
                                                const std::vector<EditStep>& steps, int width,
-                                               const std::string& pictures = {});
+                                               const std::string& pictures = {},
+                                               Menu menu = Menu::Unread);
 
 }  // namespace lumivar::testing
