@@ -308,6 +308,9 @@ EditWindow::EditWindow(QWidget* edit_control, int width)
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) qWarning("the edit window did not become active");
   if (input.Usable()) {
+    if (!input.AwaitPlaced(*window.windowHandle())) {
+      qWarning("the edit window was not placed and focused in time");
+    }
     // A right click on the button first, so the script's first click is not a double click
     // with the last click of the run before.
     QWindow& handle = *window.windowHandle();

@@ -155,6 +155,23 @@ void XInput::Settle(QWindow& window) {
   QCoreApplication::processEvents();
 }
 
+bool XInput::AwaitPlaced(QWindow& window) {
+  const Window id = window.winId();
+  const QDeadlineTimer deadline(5000);
+  while (!deadline.hasExpired()) {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(x_->display, &focus, &revert);
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(x_->display, id, DefaultRootWindow(x_->display), 0, 0, &x, &y, &child);
+    if (focus == id && window.mapToGlobal(QPoint(0, 0)) == QPoint(x, y)) return true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return false;
+}
+
 bool XInput::Key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   if (key == Qt::Key_Backtab) {
     key = Qt::Key_Tab;

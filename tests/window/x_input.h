@@ -25,6 +25,10 @@ class XInput {
 
   bool Usable() const;
 
+  // Waits until the window has the keyboard and stands where Qt believes it does: a window
+  // manager places and focuses a new window after Qt has seen it shown. False after five seconds.
+  bool AwaitPlaced(QWindow& window);
+
   // A key with the modifiers held, as on a US keyboard; false for a key it has not.
   bool Key(QWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers);
   // The key that types `c` on the display's keyboard, with Shift if it takes it; false for a
