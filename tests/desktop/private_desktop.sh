@@ -7,6 +7,7 @@
 # nothing the host runs or is configured with (its buses, accessibility daemons, platform theme)
 # changes what the command sees. Everything started inside goes when the command ends.
 # Usage: private_desktop.sh COMMAND [ARG...]
+# PRIVATE_DESKTOP_SCREEN gives the screen's size and depth (1024x768x24 unless set).
 set -euo pipefail
 
 # shellcheck source=tests/desktop/private_session.sh
@@ -21,7 +22,7 @@ start_xvfb() {
     [[ ! -e /tmp/.X$display-lock && ! -e /tmp/.X11-unix/X$display ]] || continue
     : >"$scratch/display"
     # The outer timeout bounds the server's life even if this script is killed outright.
-    env "$mark" timeout 900 Xvfb ":$display" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    env "$mark" timeout 900 Xvfb ":$display" -displayfd 3 -screen 0 "${PRIVATE_DESKTOP_SCREEN:-1024x768x24}" -nolisten tcp \
       -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
     xvfb_pid=$!
     if wait_for_program "$xvfb_pid" 30 test -s "$scratch/display"; then

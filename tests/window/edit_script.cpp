@@ -107,8 +107,20 @@ void Mouse(QWidget& edit, QEvent::Type type, Qt::MouseButton button, int x,
   QApplication::sendEvent(&edit, &event);
 }
 
+// The menu's actions that are enabled, by their text before the key.
+QString MenuOnOffer(QWidget& edit) {
+  const std::unique_ptr<QMenu> menu(ContextMenu(edit));
+  QStringList offered;
+  for (const QAction* action : menu->actions()) {
+    if (action->isEnabled() && !action->isSeparator()) {
+      offered << action->text().section(u'\t', 0, 0);
+    }
+  }
+  return offered.join(u',');
+}
+
 template <typename Edit>
-EditState StateOfEdit(Edit& edit) {
+EditState StateOfEdit(Edit& edit, Menu menu) {
   // First the picture: the line edit scrolls as it paints.
   QImage picture = edit.grab().toImage();
   return {edit.text(),
@@ -119,7 +131,8 @@ EditState StateOfEdit(Edit& edit) {
           edit.isRedoAvailable(),
           edit.hasFocus(),
           edit.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
-          std::move(picture)};
+          std::move(picture),
+          menu == Menu::Read ? MenuOnOffer(edit) : QString()};
 }
 
 }  // namespace
@@ -239,6 +252,9 @@ std::string Describe(const EditStep& step) {
   switch (step.kind) {
     case Kind::Type:
       out << "type " << text;
+      if (step.modifiers) {
+        out << " with " << QKeySequence(step.modifiers | Qt::Key_unknown).toString().toStdString();
+      }
       break;
     case Kind::Key:
       out << "key " << QKeySequence(step.key | step.modifiers).toString().toStdString();
@@ -286,20 +302,111 @@ EditWindow::EditWindow(QWidget* edit_control, int width)
   // A plain style: the scripts are about the text, and Fusion's gradients cost most of the run.
   static QStyle* const plain = QStyleFactory::create("Windows");
   edit->setStyle(plain);
+  // Off the screen's edge, so clicks a little before the control land outside the window.
+  window.move(40, 40);
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) qWarning("the edit window did not become active");
+  if (input.Usable()) {
+    if (!input.AwaitPlaced(*window.windowHandle())) {
+      qWarning("the edit window was not placed and focused in time");
+    }
+    // A right click on the button first, so the script's first click is not a double click
+    // with the last click of the run before.
+    QWindow& handle = *window.windowHandle();
+    const QPoint at = button->mapToGlobal(button->rect().center());
+    input.Button(handle, at, 3, true);
+    input.Button(handle, at, 3, false);
+  }
 }
 
 EditWindow::~EditWindow() = default;
 
+namespace {
+
+// Typed through the X server's keyboard, each character by its key where it has one; the others
+// as a keyboard layout sends them through Qt's window system, a surrogate pair's halves together.
+void TypeOnX(const QString& text, EditWindow& window) {
+  QWindow& handle = *window.window.windowHandle();
+  QString untyped;
+  const auto send_untyped = [&] {
+    if (untyped.isEmpty()) return;
+    QTest::sendKeyEvent(QTest::Click, &handle, Qt::Key_unknown, untyped, Qt::NoModifier);
+    untyped.clear();
+  };
+  for (const QChar c : text) {
+    if (untyped.isEmpty() || !untyped.back().isHighSurrogate()) {
+      send_untyped();
+      if (window.input.Type(handle, c)) continue;
+    }
+    untyped += c;
+  }
+  send_untyped();
+}
+
+QPoint Global(const QWidget& widget, QPoint at) { return widget.mapToGlobal(at); }
+
+// The left button's press and release over a widget, as a user clicks it.
+void ClickOnX(EditWindow& window, const QWidget& widget, QPoint at, int button = 1) {
+  QWindow& handle = *window.window.windowHandle();
+  window.input.Button(handle, Global(widget, at), button, true);
+  window.input.Button(handle, Global(widget, at), button, false);
+}
+
+// The steps a user takes with the keyboard and the mouse, through the X server; false for the
+// others.
+bool PlayOnX(const EditStep& step, EditWindow& window) {
+  using Kind = EditStep::Kind;
+  if (!window.input.Usable()) return false;
+  QWidget& edit = *window.edit;
+  QWindow& handle = *window.window.windowHandle();
+  const QPoint from = Global(edit, At(edit, step.x));
+  const QPoint to = Global(edit, At(edit, step.x2));
+  switch (step.kind) {
+    case Kind::Type:
+      // A character a layout types with modifiers held goes as the layout sends it.
+      if (step.modifiers) return false;
+      TypeOnX(step.text, window);
+      return true;
+    case Kind::Key:
+      return window.input.Key(handle, Qt::Key(step.key), step.modifiers);
+    case Kind::Click:
+      window.input.Button(handle, from, 1, true, step.modifiers);
+      window.input.MoveTo(handle, to);
+      window.input.Button(handle, to, 1, false);
+      return true;
+    case Kind::DoubleClick:
+    case Kind::TripleClick:
+      ClickOnX(window, edit, At(edit, step.x));
+      window.input.Button(handle, from, 1, true);
+      if (step.kind == Kind::TripleClick) {
+        window.input.Button(handle, from, 1, false);
+        window.input.Button(handle, from, 1, true);
+      }
+      window.input.MoveTo(handle, to);
+      window.input.Button(handle, to, 1, false);
+      return true;
+    case Kind::MiddleClick:
+      ClickOnX(window, edit, At(edit, step.x), 2);
+      return true;
+    case Kind::FocusButton:
+      ClickOnX(window, *window.button, window.button->rect().center());
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void Play(const EditStep& step, EditWindow& window) {
   using Kind = EditStep::Kind;
+  if (PlayOnX(step, window)) return;
   QWidget& edit = *window.edit;
   QWindow* handle = window.window.windowHandle();
   switch (step.kind) {
     case Kind::Type:
-      QTest::sendKeyEvent(QTest::Click, handle, Qt::Key_unknown, step.text, Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Click, handle, Qt::Key_unknown, step.text, step.modifiers);
       break;
     case Kind::Key:
       QTest::keyClick(handle, Qt::Key(step.key), step.modifiers);
@@ -330,7 +437,11 @@ void Play(const EditStep& step, EditWindow& window) {
     case Kind::Drop:
       // Text comes from another program's window, so the focus is elsewhere. (The line edit
       // hides its caret after a drop into it while it has the focus, until the focus leaves.)
-      QTest::mouseClick(window.button, Qt::LeftButton);
+      if (window.input.Usable()) {
+        ClickOnX(window, *window.button, window.button->rect().center());
+      } else {
+        QTest::mouseClick(window.button, Qt::LeftButton);
+      }
       Drop(edit, At(edit, step.x), step.text);
       break;
     case Kind::OtherCopies:
@@ -372,19 +483,24 @@ std::string Describe(const EditState& s) {
       << s.selection_start << " \"" << Printable(s.selected) << "\" undo " << s.undo << " redo "
       << s.redo << " focused " << s.focused << " caret rect (" << s.caret.x() << ", " << s.caret.y()
       << ", " << s.caret.width() << "x" << s.caret.height() << ")";
+  if (!s.menu.isEmpty()) out << " menu " << s.menu.toStdString();
   return out.str();
 }
 
-EditState StateOf(QWidget& edit) {
-  if (auto* line = qobject_cast<QLineEdit*>(&edit)) return StateOfEdit(*line);
-  return StateOfEdit(static_cast<ExpressionBox&>(edit));
+EditState StateOf(QWidget& edit, Menu menu) {
+  if (auto* line = qobject_cast<QLineEdit*>(&edit)) return StateOfEdit(*line, menu);
+  return StateOfEdit(static_cast<ExpressionBox&>(edit), menu);
 }
 
 namespace {
 
 std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
-                               const std::vector<EditStep>& steps, int width) {
-  QGuiApplication::clipboard()->setText("B*");  // each control starts with the same clipboard
+                               const std::vector<EditStep>& steps, int width, Menu menu) {
+  // Each control starts with the same clipboard and primary selection.
+  QGuiApplication::clipboard()->setText("B*");
+  if (QGuiApplication::clipboard()->supportsSelection()) {
+    QGuiApplication::clipboard()->setText("+A", QClipboard::Selection);
+  }
   EditWindow window(edit, width);
   if (auto* line = qobject_cast<QLineEdit*>(edit)) {
     line->setMaxLength(1 << 30);
@@ -393,10 +509,10 @@ std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
     static_cast<ExpressionBox*>(edit)->setText(start);
   }
   edit->setFocus(Qt::OtherFocusReason);
-  std::vector<EditState> states = {StateOf(*edit)};
+  std::vector<EditState> states = {StateOf(*edit, menu)};
   for (const EditStep& step : steps) {
     Play(step, window);
-    states.push_back(StateOf(*edit));
+    states.push_back(StateOf(*edit, menu));
   }
   return states;
 }
@@ -405,7 +521,7 @@ std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
 
 std::optional<std::string> CompareWithLineEdit(const QString& start,
                                                const std::vector<EditStep>& steps, int width,
-                                               const std::string& pictures) {
+                                               const std::string& pictures, Menu menu) {
   // A caret that never blinks, so the pictures hold it or not by the same rule. However long a
   // loaded machine takes to play a script, a press soon after a double click is a triple click,
   // and a press held on a selection never starts a drag of it.
@@ -413,8 +529,8 @@ std::optional<std::string> CompareWithLineEdit(const QString& start,
   hints.setCursorFlashTime(0);
   hints.setMouseDoubleClickInterval(60'000);
   hints.setStartDragTime(60'000);
-  const std::vector<EditState> expected = PlayAll(new QLineEdit, start, steps, width);
-  const std::vector<EditState> seen = PlayAll(new ExpressionBox, start, steps, width);
+  const std::vector<EditState> expected = PlayAll(new QLineEdit, start, steps, width, menu);
+  const std::vector<EditState> seen = PlayAll(new ExpressionBox, start, steps, width, menu);
   for (std::size_t i = 0; i < seen.size(); ++i) {
     if (seen[i] == expected[i]) continue;
     std::string report = "starting with \"" + Printable(start) + "\":\n";

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/window/x_input.h"
+
 // Scripts of what a user does to a one-line edit control, drawn from bytes, so a seeded generator
 // and a fuzzer both write them, and the same script can be played to Qt's line edit and to the
 // text box.
@@ -23,7 +25,7 @@ namespace lumivar::testing {
 // What a user can do in one step.
 struct EditStep {
   enum class Kind {
-    Type,         // a key that types `text`
+    Type,         // a key that types `text`, `modifiers` held
     Key,          // `key` with `modifiers`
     Click,        // press at x, drag to x2, release; `modifiers` held
     DoubleClick,  // at x, then a drag to x2 with the button still down
@@ -70,13 +72,15 @@ EditStep NextStep(Choices& choices, int width, bool composing);
 // A script of at most `most` steps.
 std::vector<EditStep> NextSteps(Choices& choices, int width, std::size_t most);
 
-// A window with a button and then the edit control, in tab order, shown and active.
+// A window with a button and then the edit control, in tab order, shown and active. On X11 the
+// keys and the mouse reach it through the X server.
 struct EditWindow {
   explicit EditWindow(QWidget* edit, int width);
   ~EditWindow();
   QWidget window;
   QPushButton* button;
   QWidget* edit;
+  XInput input;
 };
 
 void Play(const EditStep& step, EditWindow& window);
@@ -92,12 +96,16 @@ struct EditState {
   bool focused = false;
   QRect caret;  // as an input method asks for it
   QImage picture;
+  QString menu;  // the context menu's actions on offer, where asked for
 
   bool operator==(const EditState&) const = default;
 };
 std::string Describe(const EditState& state);
 
-EditState StateOf(QWidget& edit);
+// Whether the states read hold the context menu's actions on offer, which takes a menu a step.
+enum class Menu { Unread, Read };
+
+EditState StateOf(QWidget& edit, Menu menu = Menu::Unread);
 
 // How wide both controls are for a script: mostly wide enough that its texts fit, else narrow, so
 // they scroll sideways.
@@ -109,6 +117,7 @@ int PickWidth(Choices& choices);
 // `pictures`expected.png and `pictures`seen.png.
 std::optional<std::string> CompareWithLineEdit(const QString& start,
                                                const std::vector<EditStep>& steps, int width,
-                                               const std::string& pictures = {});
+                                               const std::string& pictures = {},
+                                               Menu menu = Menu::Unread);
 
 }  // namespace lumivar::testing

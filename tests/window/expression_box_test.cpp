@@ -261,7 +261,7 @@ TEST_F(WindowTest, TheBoxOffersATextPropertyWithAChangeSignal) {
 TEST(UndoHistoryTest, ForgetsTheOldestStepsBeyondItsBudget) {
   UndoHistory history(100);
   for (int paste = 0; paste < 4; ++paste) {
-    history.Record({0, 60, QString(60, u'1'), 0, 0, TextEdit::Kind::Other});
+    history.Record({0, 60, QString(60, u'1'), 0, 0, TextEdit::Kind::Other, {}});
   }
   EXPECT_EQ(history.KeptChars(), 60);
   EXPECT_TRUE(history.CanUndo());
@@ -276,9 +276,9 @@ TEST(UndoHistoryTest, ForgetsTheOldestStepsBeyondItsBudget) {
 TEST(UndoHistoryTest, UndoingAndRedoingForgetNoStep) {
   constexpr int kSteps = 3;
   UndoHistory history(100);
-  history.Record({0, 10, QString(30, u'1'), 0, 0, TextEdit::Kind::Other});  // 30 replaced by 10
-  history.Record({0, 10, QString(30, u'1'), 0, 0, TextEdit::Kind::Other});  // and again
-  history.Record({10, 60, QString(), 10, 10, TextEdit::Kind::Other});       // 60 typed after
+  history.Record({0, 10, QString(30, u'1'), 0, 0, TextEdit::Kind::Other, {}});  // 30 replaced by 10
+  history.Record({0, 10, QString(30, u'1'), 0, 0, TextEdit::Kind::Other, {}});  // and again
+  history.Record({10, 60, QString(), 10, 10, TextEdit::Kind::Other, {}});       // 60 typed after
   for (int round = 0; round < 2; ++round) {
     for (int undo = 0; undo < kSteps; ++undo) {
       std::optional<TextEdit> step = history.TakeUndo();

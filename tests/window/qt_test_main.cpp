@@ -17,17 +17,20 @@ class QtApplication : public ::testing::Environment {
  public:
   QtApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
   void SetUp() override {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Desktop settings the tests change stay in this process, never in the user's own.
     qputenv("GSETTINGS_BACKEND", "memory");
-    // The look is the run's own, not the user's: their platform theme and style choices, and the
-    // qt6ct or Kvantum settings those read, would change every picture the tests take. A run
-    // that tries a desktop's look hands over its own settings folder, and its platform theme as
-    // Qt's -platformtheme argument.
-    qunsetenv("QT_QPA_PLATFORMTHEME");
-    qunsetenv("QT_STYLE_OVERRIDE");
-    const QByteArray given = qgetenv("LUMIVAR_TEST_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", given.isEmpty() ? config_home_.path().toLocal8Bit() : given);
+    // Offscreen, in a look of the run's own, unless a test is run on purpose on a desktop of its
+    // own (private_desktop.sh, private_compositor.sh), which brings its own look.
+    if (qEnvironmentVariableIsEmpty("LUMIVAR_TESTS_ON_DESKTOP")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      // The user's platform theme and style choices, and the qt6ct or Kvantum settings those
+      // read, would change every picture the tests take. A run that tries a desktop's look hands
+      // over its own settings folder, and its platform theme as Qt's -platformtheme argument.
+      qunsetenv("QT_QPA_PLATFORMTHEME");
+      qunsetenv("QT_STYLE_OVERRIDE");
+      const QByteArray given = qgetenv("LUMIVAR_TEST_CONFIG_HOME");
+      qputenv("XDG_CONFIG_HOME", given.isEmpty() ? config_home_.path().toLocal8Bit() : given);
+    }
     app_ = std::make_unique<QApplication>(argc_, argv_);
     lumivar::InstallAccessibleInterfaces();
   }

@@ -24,13 +24,17 @@ namespace {
 // The line edit's margins between its frame and its text.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
-constexpr qsizetype kTypingRoom = 4096;
 // The most a slice grows to in a run of characters without width.
 constexpr qsizetype kMostSliceChars = 64 * TextSlice::kMaxChars;
 
 }  // namespace
 
-ExpressionBox::ExpressionBox(QWidget* parent) : QWidget(parent) {
+ExpressionBox::ExpressionBox(QWidget* parent)
+    : QWidget(parent),
+      model_(kUndoBudgetChars,
+             [this](qsizetype position, const QString& removed, const QString& inserted) {
+               TextSpliced(position, removed, inserted);
+             }) {
   InstallExpressionBoxAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -45,116 +49,74 @@ ExpressionBox::ExpressionBox(QWidget* parent) : QWidget(parent) {
 ExpressionBox::~ExpressionBox() = default;
 
 void ExpressionBox::setText(const QString& text) {
-  history_.Clear();
   preedit_ = {};
-  const bool changed = text != text_;
-  Splice(0, text_.size(), text);
-  SetCaretAndAnchor(text_.size(), text_.size());
+  const bool changed = text != model_.Text();
+  const qsizetype old_cursor = model_.Cursor();
+  const qsizetype old_anchor = model_.Anchor();
+  model_.Reset(text);
+  CaretPlaced(old_cursor, old_anchor);
   if (changed) TextHasChanged(By::Program);
 }
 
 void ExpressionBox::insert(const QString& text) {
-  const qsizetype start = std::min(cursor_, anchor_);
-  Edit(start, std::abs(cursor_ - anchor_), text, TextEdit::Kind::Other);
+  Edit(model_.SelectionStart(), model_.SelectionLength(), text, TextEdit::Kind::Other);
   TextHasChanged(By::Program);
 }
 
 void ExpressionBox::ReplaceWholeText(const QString& text) {
-  history_.Close();
-  Edit(0, text_.size(), text, TextEdit::Kind::Other);
+  model_.CloseStep();
+  Edit(0, model_.Text().size(), text, TextEdit::Kind::Other);
   TextHasChanged(By::Program);
 }
 
-QString ExpressionBox::Splice(qsizetype position, qsizetype length, const QString& inserted) {
-  QString removed;
-  if (position == 0 && length == text_.size()) {
-    // The whole text: the old one is kept, not copied. The new one is made the box's own now,
-    // with room to type, so the first key after a paste does not pay for copying it.
-    removed = std::exchange(text_, {});
-    text_.reserve(inserted.size() + kTypingRoom);
-    text_.append(inserted);
-  } else {
-    removed = text_.mid(position, length);
-    text_.replace(position, length, inserted);
-  }
+void ExpressionBox::TextSpliced(qsizetype position, const QString& removed,
+                                const QString& inserted) {
   slice_.Clear();
-  direction_.Edited(position, length);
+  direction_.Edited(position, removed.size());
   AnnounceTextChange(*this, position, removed, inserted);
-  return removed;
 }
 
-void ExpressionBox::Edit(qsizetype position, qsizetype length, const QString& inserted,
+bool ExpressionBox::Edit(qsizetype position, qsizetype length, const QString& inserted,
                          TextEdit::Kind kind) {
-  if (length == 0 && inserted.isEmpty()) return;
-  const qsizetype cursor_before = cursor_;
-  const qsizetype anchor_before = anchor_;
-  QString removed = Splice(position, length, inserted);
-  TextEdit* open = kind == TextEdit::Kind::Other ? nullptr : history_.OpenStep();
-  if (open && open->kind == kind && kind == TextEdit::Kind::Typing && removed.isEmpty() &&
-      open->position + open->present_length == position) {
-    open->present_length += inserted.size();
-  } else if (open && open->kind == kind && kind == TextEdit::Kind::Erasing &&
-             open->present_length == 0 && position + length == open->position) {
-    history_.SetAbsent(*open, removed + open->absent);
-    open->position = position;
-  } else if (open && open->kind == kind && kind == TextEdit::Kind::Erasing &&
-             open->present_length == 0 && position == open->position) {
-    history_.SetAbsent(*open, open->absent + removed);
-  } else if (open && kind == TextEdit::Kind::Typing && removed.isEmpty() &&
-             open->cursor_before != open->anchor_before && open->present_length == 0 &&
-             open->position == position) {
-    // Typing that follows an erased (or cut) selection joins it, as in Qt's line edit: one undo
-    // brings the old text back, selected.
-    open->present_length = inserted.size();
-    open->kind = TextEdit::Kind::Typing;
-  } else {
-    history_.Record(
-        {position, inserted.size(), std::move(removed), cursor_before, anchor_before, kind});
-  }
-  const qsizetype caret = position + inserted.size();
-  SetCaretAndAnchor(caret, caret);
+  return Changing([&] { return model_.Edit(position, length, inserted, kind); });
 }
 
-// Undoing and redoing are the same swap of the text in the box with the text the step keeps.
-void ExpressionBox::SwapStep(TextEdit& step) {
-  QString restored = std::move(step.absent);
-  step.absent = Splice(step.position, step.present_length, restored);
-  step.present_length = restored.size();
+bool ExpressionBox::Changing(const std::function<bool()>& change, Tell tell) {
+  const qsizetype old_cursor = model_.Cursor();
+  const qsizetype old_anchor = model_.Anchor();
+  if (!change()) return false;
+  CaretPlaced(old_cursor, old_anchor, tell);
+  return true;
 }
 
 void ExpressionBox::undo() {
-  std::optional<TextEdit> step = history_.TakeUndo();
-  if (!step) return;
-  SwapStep(*step);
-  SetCaretAndAnchor(std::min(step->cursor_before, text_.size()),
-                    std::min(step->anchor_before, text_.size()));
-  history_.PushRedo(std::move(*step));
-  TextHasChanged(By::User);
+  if (Changing([this] { return model_.Undo(); })) TextHasChanged(By::User);
 }
 
 void ExpressionBox::redo() {
-  std::optional<TextEdit> step = history_.TakeRedo();
-  if (!step) return;
-  SwapStep(*step);
-  const qsizetype caret = step->position + step->present_length;
-  SetCaretAndAnchor(caret, caret);
-  history_.PushUndone(std::move(*step));
-  TextHasChanged(By::User);
+  if (Changing([this] { return model_.Redo(); })) TextHasChanged(By::User);
 }
 
 void ExpressionBox::TextHasChanged(By by) {
-  emit textChanged(text_);
-  if (by == By::User) emit textEdited(text_);
+  emit textChanged(model_.Text());
+  if (by == By::User) emit textEdited(model_.Text());
   EnsureCaretVisible();
   update();
 }
 
 void ExpressionBox::SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell tell) {
-  const qsizetype old_cursor = std::exchange(cursor_, cursor);
-  const bool had_selection = std::exchange(anchor_, anchor) != old_cursor;
-  const bool selection_changed = had_selection || hasSelectedText();
+  Changing(
+      [&] {
+        model_.Place(cursor, anchor);
+        return true;
+      },
+      tell);
+}
+
+void ExpressionBox::CaretPlaced(qsizetype old_cursor, qsizetype old_anchor, Tell tell) {
+  const bool selection_changed = old_anchor != old_cursor || hasSelectedText();
   const bool tell_screen_readers = tell == Tell::ScreenReaders && QAccessible::isActive();
-  if (old_cursor != cursor_) {
+  if (old_cursor != model_.Cursor()) {
     if (tell_screen_readers) {
       QAccessibleTextCursorEvent moved(this, cursorPosition());
       QAccessible::updateAccessibility(&moved);
@@ -175,82 +137,65 @@ void ExpressionBox::SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell t
 }
 
 void ExpressionBox::MoveCaret(qsizetype position, bool mark) {
-  position = std::clamp<qsizetype>(position, 0, text_.size());
-  // Typing on where the caret already is continues the step, as in the line edit.
-  if (position != cursor_) history_.Close();
-  SetCaretAndAnchor(position, mark ? anchor_ : position);
+  Changing([&] {
+    model_.MoveCaret(position, mark);
+    return true;
+  });
 }
 
 void ExpressionBox::setCursorPosition(int position) { MoveCaret(position, false); }
 
-QString ExpressionBox::selectedText() const {
-  return text_.mid(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_));
-}
-
 int ExpressionBox::selectionStart() const {
-  return hasSelectedText() ? static_cast<int>(std::min(cursor_, anchor_)) : -1;
+  return hasSelectedText() ? static_cast<int>(model_.SelectionStart()) : -1;
 }
 
 int ExpressionBox::selectionEnd() const {
-  return hasSelectedText() ? static_cast<int>(std::max(cursor_, anchor_)) : -1;
+  return hasSelectedText() ? static_cast<int>(model_.SelectionStart() + model_.SelectionLength())
+                           : -1;
 }
 
-int ExpressionBox::selectionLength() const { return static_cast<int>(std::abs(cursor_ - anchor_)); }
-
 void ExpressionBox::setSelection(int start, int length) {
-  const qsizetype from = std::clamp<qsizetype>(start, 0, text_.size());
-  history_.Close();
-  SetCaretAndAnchor(std::clamp<qsizetype>(from + length, 0, text_.size()), from);
+  const qsizetype from = std::clamp<qsizetype>(start, 0, model_.Text().size());
+  model_.CloseStep();
+  SetCaretAndAnchor(from + length, from);
 }
 
 void ExpressionBox::selectAll() {
-  // Typing goes on joining its step where the caret stays, in an empty box.
-  if (!text_.isEmpty()) history_.Close();
-  SetCaretAndAnchor(text_.size(), 0);
+  Changing([this] {
+    model_.SelectAll();
+    return true;
+  });
 }
 
-void ExpressionBox::deselect() { SetCaretAndAnchor(cursor_, cursor_); }
+void ExpressionBox::deselect() { SetCaretAndAnchor(model_.Cursor(), model_.Cursor()); }
 
 void ExpressionBox::cursorForward(bool mark, int steps) {
-  qsizetype position = cursor_;
-  for (int step = 0; step < steps; ++step) position = NextCharacter(text_, position);
-  for (int step = 0; step > steps; --step) position = PreviousCharacter(text_, position);
+  qsizetype position = model_.Cursor();
+  for (int step = 0; step < steps; ++step) position = NextCharacter(model_.Text(), position);
+  for (int step = 0; step > steps; --step) position = PreviousCharacter(model_.Text(), position);
   MoveCaret(position, mark);
 }
 
 void ExpressionBox::cursorBackward(bool mark, int steps) { cursorForward(mark, -steps); }
 
-void ExpressionBox::cursorWordForward(bool mark) { MoveCaret(NextWord(text_, cursor_), mark); }
+void ExpressionBox::cursorWordForward(bool mark) {
+  MoveCaret(NextWord(model_.Text(), model_.Cursor()), mark);
+}
 
-void ExpressionBox::cursorWordBackward(bool mark) { MoveCaret(PreviousWord(text_, cursor_), mark); }
+void ExpressionBox::cursorWordBackward(bool mark) {
+  MoveCaret(PreviousWord(model_.Text(), model_.Cursor()), mark);
+}
 
 void ExpressionBox::home(bool mark) { MoveCaret(0, mark); }
 
-void ExpressionBox::end(bool mark) { MoveCaret(text_.size(), mark); }
+void ExpressionBox::end(bool mark) { MoveCaret(model_.Text().size(), mark); }
 
 void ExpressionBox::backspace() {
-  if (hasSelectedText()) {
-    del();
-  } else if (cursor_ > 0) {
-    // A character made of several code units goes one unit at a time, as in the line edit, so a
-    // letter keeps its base when an accent is taken back.
-    const bool pair =
-        cursor_ > 1 && text_[cursor_ - 1].isLowSurrogate() && text_[cursor_ - 2].isHighSurrogate();
-    const qsizetype from = pair ? cursor_ - 2 : cursor_ - 1;
-    Edit(from, cursor_ - from, {}, TextEdit::Kind::Erasing);
-    TextHasChanged(By::User);
-  }
+  if (Changing([this] { return model_.Backspace(); })) TextHasChanged(By::User);
 }
 
 void ExpressionBox::del() {
-  if (hasSelectedText()) {
-    Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), {}, TextEdit::Kind::Other);
-  } else if (cursor_ < text_.size()) {
-    Edit(cursor_, NextCharacter(text_, cursor_) - cursor_, {}, TextEdit::Kind::Erasing);
-  } else {
-    return;
-  }
-  TextHasChanged(By::User);
+  if (Changing([this] { return model_.Delete(); })) TextHasChanged(By::User);
 }
 
 void ExpressionBox::cut() {
@@ -263,11 +208,15 @@ void ExpressionBox::copy() const {
   if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText());
 }
 
-void ExpressionBox::paste() {
-  const QString pasted = QGuiApplication::clipboard()->text();
+void ExpressionBox::paste() { PasteFrom(QClipboard::Clipboard); }
+
+void ExpressionBox::PasteFrom(QClipboard::Mode mode) {
+  const QString pasted = QGuiApplication::clipboard()->text(mode);
   if (pasted.isEmpty() && !hasSelectedText()) return;
-  history_.Close();
-  Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), pasted, TextEdit::Kind::Other);
+  // A step of its own, which nothing typed after it joins.
+  model_.CloseStep();
+  Edit(model_.SelectionStart(), model_.SelectionLength(), pasted, TextEdit::Kind::Other);
+  model_.CloseStep();
   TextHasChanged(By::User);
 }
 
@@ -321,10 +270,11 @@ void ExpressionBox::LayOutSlice() {
   // composed.
   const qreal wanted = 2.0 * LineRect().width();
   for (qsizetype chars = TextSlice::kMaxChars;; chars *= 4) {
-    const qsizetype start = std::clamp<qsizetype>(slice_start_ - (chars - TextSlice::kMaxChars) / 2,
-                                                  0, std::max<qsizetype>(0, text_.size() - chars));
-    const bool whole = start == 0 && text_.size() <= chars;
-    slice_.LayOutFrom(text_, start, chars, font(), preedit_,
+    const qsizetype start =
+        std::clamp<qsizetype>(slice_start_ - (chars - TextSlice::kMaxChars) / 2, 0,
+                              std::max<qsizetype>(0, model_.Text().size() - chars));
+    const bool whole = start == 0 && model_.Text().size() <= chars;
+    slice_.LayOutFrom(model_.Text(), start, chars, font(), preedit_,
                       whole ? Qt::LayoutDirectionAuto : TextLayoutDirection());
     if (whole || slice_.NaturalWidth() >= wanted || chars >= kMostSliceChars) return;
   }
@@ -333,8 +283,8 @@ void ExpressionBox::LayOutSlice() {
 Qt::LayoutDirection ExpressionBox::TextLayoutDirection() const {
   // An empty box takes the window's direction. The line edit asks the input method for the
   // keyboard's, which crashed Qt 6.4's Wayland input context in a session without a keyboard.
-  if (text_.isEmpty()) return layoutDirection();
-  return direction_.IsRightToLeft(text_) ? Qt::RightToLeft : Qt::LeftToRight;
+  if (model_.Text().isEmpty()) return layoutDirection();
+  return direction_.IsRightToLeft(model_.Text()) ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 void ExpressionBox::Reslice(qsizetype start) {
@@ -345,7 +295,7 @@ void ExpressionBox::Reslice(qsizetype start) {
     left = slice_.PositionAt(scroll_);
     offset = scroll_ - slice_.X(left);
   }
-  slice_start_ = std::clamp<qsizetype>(start, 0, text_.size());
+  slice_start_ = std::clamp<qsizetype>(start, 0, model_.Text().size());
   slice_.Clear();
   LayOutSlice();
   if (left >= 0 && slice_.Holds(left)) {
@@ -353,8 +303,9 @@ void ExpressionBox::Reslice(qsizetype start) {
   } else if (left >= 0) {
     // What showed is far away: the caret is beyond the view's side towards it, as the line edit
     // would see it, and the next paint scrolls it into view from there.
-    const int caret = qRound(slice_.CaretX(cursor_));
-    const bool caret_to_the_left = (cursor_ < left) == (TextLayoutDirection() == Qt::LeftToRight);
+    const int caret = qRound(slice_.CaretX(model_.Cursor()));
+    const bool caret_to_the_left =
+        (model_.Cursor() < left) == (TextLayoutDirection() == Qt::LeftToRight);
     scroll_ =
         caret_to_the_left ? std::numeric_limits<int>::max() / 4 : caret - 2 * LineRect().width();
   }
@@ -364,9 +315,9 @@ void ExpressionBox::EnsureCaretVisible() {
   // The slice follows the caret now, so the caret's and the characters' places can be asked for;
   // the scrolling waits for the paint.
   LayOutSlice();
-  if (!slice_.Holds(cursor_) || (slice_.Start() > 0 && cursor_ == slice_.Start()) ||
-      (slice_.End() < text_.size() && cursor_ == slice_.End())) {
-    Reslice(cursor_ - TextSlice::kMaxChars / 2);
+  if (!slice_.Holds(model_.Cursor()) || (slice_.Start() > 0 && model_.Cursor() == slice_.Start()) ||
+      (slice_.End() < model_.Text().size() && model_.Cursor() == slice_.End())) {
+    Reslice(model_.Cursor() - TextSlice::kMaxChars / 2);
   }
   update();
 }
@@ -382,10 +333,10 @@ void ExpressionBox::Scroll() {
   // side the text reads from.
   const bool left_to_right = TextLayoutDirection() == Qt::LeftToRight;
   const bool holds_start = slice_.Start() == 0;
-  const bool holds_end = slice_.End() == text_.size();
+  const bool holds_end = slice_.End() == model_.Text().size();
   const bool left_side_whole = left_to_right ? holds_start : holds_end;
   const bool right_side_whole = left_to_right ? holds_end : holds_start;
-  const int caret = qRound(slice_.CaretX(cursor_));
+  const int caret = qRound(slice_.CaretX(model_.Cursor()));
   const int width_used =
       right_side_whole ? qRound(slice_.NaturalWidth()) + 1 : std::numeric_limits<int>::max() / 2;
   if (left_side_whole && right_side_whole && width_used <= width) {
@@ -410,7 +361,7 @@ void ExpressionBox::Scroll() {
 }
 
 void ExpressionBox::ScrollTo(qsizetype start) {
-  start = std::clamp<qsizetype>(start, 0, text_.size());
+  start = std::clamp<qsizetype>(start, 0, model_.Text().size());
   LayOutSlice();
   if (!slice_.Holds(start)) {
     slice_start_ = start;
@@ -422,29 +373,30 @@ void ExpressionBox::ScrollTo(qsizetype start) {
 }
 
 QRect ExpressionBox::CaretRect() const {
-  if (!slice_.IsLaidOut() || !slice_.Holds(cursor_)) return {};
+  if (!slice_.IsLaidOut() || !slice_.Holds(model_.Cursor())) return {};
   const QPointF origin = SliceOrigin();
   // Rounded in the line, then placed, as the line edit does: the two differ by a pixel where the
   // caret is scrolled out to the left.
-  const int x = qRound(origin.x()) - scroll_ + qRound(slice_.CaretX(cursor_));
+  const int x = qRound(origin.x()) - scroll_ + qRound(slice_.CaretX(model_.Cursor()));
   const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
   // The line edit's rectangle, a few pixels either side, so input methods place their windows
   // by the box as they do by it.
-  return QRect(x - 5, qRound(origin.y()), caret_width + 9, fontMetrics().height() + 1);
+  return QRect(x - 5, qRound(origin.y()), caret_width + 9,
+               static_cast<int>(slice_.LineHeight()) + 1);
 }
 
 QRect ExpressionBox::CharacterRect(qsizetype position) const {
   if (!slice_.IsLaidOut() || !slice_.Holds(position) || position >= slice_.End()) return {};
   const QPointF origin = SliceOrigin();
   const qreal left = slice_.X(position) - scroll_;
-  const qreal right = slice_.X(NextCharacter(text_, position)) - scroll_;
+  const qreal right = slice_.X(NextCharacter(model_.Text(), position)) - scroll_;
   const QRect rect(qRound(origin.x() + std::min(left, right)), qRound(origin.y()),
                    qRound(std::abs(right - left)), fontMetrics().height());
   return rect.intersects(LineRect()) ? rect : QRect();
 }
 
 qsizetype ExpressionBox::PositionAt(QPoint point) const {
-  if (!slice_.IsLaidOut()) return cursor_;
+  if (!slice_.IsLaidOut()) return model_.Cursor();
   return slice_.PositionAt(point.x() - SliceOrigin().x() + scroll_);
 }
 
@@ -461,10 +413,10 @@ void ExpressionBox::paintEvent(QPaintEvent*) {
   const QPointF origin = SliceOrigin() - QPointF(scroll_, 0);
   QPalette shown = palette();
   if (!selection_active_) shown.setCurrentColorGroup(QPalette::Inactive);
-  slice_.Draw(painter, origin, std::min(cursor_, anchor_), std::max(cursor_, anchor_), shown,
-              TextRect());
+  slice_.Draw(painter, origin, std::min(model_.Cursor(), model_.Anchor()),
+              std::max(model_.Cursor(), model_.Anchor()), shown, TextRect());
   if (caret_shown_ || dragging_over_) {
-    slice_.DrawCaret(painter, origin, cursor_,
+    slice_.DrawCaret(painter, origin, model_.Cursor(),
                      style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
   }
 }
@@ -507,8 +459,8 @@ void ExpressionBox::focusInEvent(QFocusEvent* event) {
       !hasSelectedText()) {
     // Screen readers present the selection with the focus, which Qt announces next; told of it
     // before, they spoke the text twice.
-    history_.Close();
-    SetCaretAndAnchor(text_.size(), 0, Tell::NoOne);
+    model_.CloseStep();
+    SetCaretAndAnchor(model_.Text().size(), 0, Tell::NoOne);
   }
   RestartBlinking();
   QWidget::focusInEvent(event);

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
+#include "window/text_box/editable_text.h"
+#include "window/text_box/editing_keys.h"
 #include "window/text_box/text_direction.h"
 #include "window/text_box/text_slice.h"
-#include "window/text_box/undo_history.h"
 
 class QMenu;
 class QStyleOptionFrame;
@@ -52,7 +55,7 @@ class ExpressionBox : public QWidget {
   explicit ExpressionBox(QWidget* parent = nullptr);
   ~ExpressionBox() override;
 
-  QString text() const { return text_; }
+  QString text() const { return model_.Text(); }
   // Replaces the text; it cannot be undone, as with the line edit.
   void setText(const QString& text);
   void clear() { setText({}); }
@@ -62,13 +65,13 @@ class ExpressionBox : public QWidget {
   // text, the caret and the selection as they were.
   void ReplaceWholeText(const QString& text);
 
-  int cursorPosition() const { return static_cast<int>(cursor_); }
+  int cursorPosition() const { return static_cast<int>(model_.Cursor()); }
   void setCursorPosition(int position);
-  bool hasSelectedText() const { return cursor_ != anchor_; }
-  QString selectedText() const;
+  bool hasSelectedText() const { return model_.HasSelection(); }
+  QString selectedText() const { return model_.SelectedText(); }
   int selectionStart() const;  // -1 without a selection
   int selectionEnd() const;
-  int selectionLength() const;  // 0 without a selection
+  int selectionLength() const { return static_cast<int>(model_.SelectionLength()); }
   void setSelection(int start, int length);
   void selectAll();
   void deselect();
@@ -82,8 +85,8 @@ class ExpressionBox : public QWidget {
   void backspace();
   void del();
 
-  bool isUndoAvailable() const { return history_.CanUndo(); }
-  bool isRedoAvailable() const { return history_.CanRedo(); }
+  bool isUndoAvailable() const { return model_.History().CanUndo(); }
+  bool isRedoAvailable() const { return model_.History().CanRedo(); }
   void undo();
   void redo();
   void cut();
@@ -144,18 +147,20 @@ class ExpressionBox : public QWidget {
   QPointF SliceOrigin() const;
   QRect CaretRect() const;
 
-  // Replaces text[position, position + length) with `inserted` and returns what was there.
-  QString Splice(qsizetype position, qsizetype length, const QString& inserted);
+  // What the text's change means for the box: a new layout, and word to screen readers.
+  void TextSpliced(qsizetype position, const QString& removed, const QString& inserted);
+  // Makes a change to the text or the caret, and if it made one, shows and tells it.
+  bool Changing(const std::function<bool()>& change, Tell tell = Tell::ScreenReaders);
+  void CaretPlaced(qsizetype old_cursor, qsizetype old_anchor, Tell tell = Tell::ScreenReaders);
   // An edit the user can undo; typing and erasing join the step they continue.
-  void Edit(qsizetype position, qsizetype length, const QString& inserted, TextEdit::Kind kind);
-  void SwapStep(TextEdit& step);
+  bool Edit(qsizetype position, qsizetype length, const QString& inserted, TextEdit::Kind kind);
   void TextHasChanged(By by);
   // Moves the caret, and with `mark` keeps the anchor where it was (extending the selection).
   void MoveCaret(qsizetype position, bool mark);
   void SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell tell = Tell::ScreenReaders);
   void OfferPrimarySelection() const;
-  bool HandleEditingKey(QKeyEvent& event);
-  bool IsEditingKey(const QKeyEvent& event) const;
+  void Do(EditingAction action, const QKeyEvent& event);
+  void PasteFrom(QClipboard::Mode mode);
   void EnsureCaretVisible();  // at the next paint
   void Scroll();
   void LayOutSlice();
@@ -167,15 +172,12 @@ class ExpressionBox : public QWidget {
   // The text around the caret an input method sees, from `start`.
   qsizetype SurroundingStart() const;
 
-  QString text_;
-  qsizetype cursor_ = 0;
-  qsizetype anchor_ = 0;
+  EditableText model_;
   qsizetype slice_start_ = 0;  // where the slice is laid out from
   TextSlice slice_;
   int scroll_ = 0;  // where in the slice the line's left edge is
   Preedit preedit_;
   mutable TextDirection direction_;
-  UndoHistory history_{kUndoBudgetChars};
   QBasicTimer blink_;
   bool caret_shown_ = false;
   bool dragging_over_ = false;

@@ -15,9 +15,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
-#include <array>
+#include <optional>
 
 #include "window/text_box/caret_moves.h"
+#include "window/text_box/editing_keys.h"
 #include "window/text_box/expression_box.h"
 
 namespace lumivar {
@@ -27,79 +28,8 @@ namespace {
 // How far either side of the caret an input method sees the text.
 constexpr qsizetype kSurroundingReach = 512;
 
-// The standard keys the box acts on; it claims them before any shortcut of the window.
-constexpr std::array kEditingKeys = {
-    QKeySequence::Undo,
-    QKeySequence::Redo,
-    QKeySequence::SelectAll,
-    QKeySequence::Copy,
-    QKeySequence::Paste,
-    QKeySequence::Cut,
-    QKeySequence::Delete,
-    QKeySequence::DeleteStartOfWord,
-    QKeySequence::DeleteEndOfWord,
-    QKeySequence::DeleteEndOfLine,
-    QKeySequence::MoveToNextChar,
-    QKeySequence::MoveToPreviousChar,
-    QKeySequence::MoveToNextWord,
-    QKeySequence::MoveToPreviousWord,
-    QKeySequence::MoveToStartOfLine,
-    QKeySequence::MoveToEndOfLine,
-    QKeySequence::MoveToStartOfBlock,
-    QKeySequence::MoveToEndOfBlock,
-    QKeySequence::SelectNextChar,
-    QKeySequence::SelectPreviousChar,
-    QKeySequence::SelectNextWord,
-    QKeySequence::SelectPreviousWord,
-    QKeySequence::SelectStartOfLine,
-    QKeySequence::SelectEndOfLine,
-    QKeySequence::SelectStartOfBlock,
-    QKeySequence::SelectEndOfBlock,
-};
-
-// The keys that move the caret sideways, by character or by word, with Shift extending the
-// selection. "Next" is towards the right: the text's end where it reads left to right, its start
-// where it reads right to left, as in the line edit.
-struct SidewaysKey {
-  QKeySequence::StandardKey key;
-  bool towards_right;
-  bool by_word;
-  bool extends;
-};
-constexpr SidewaysKey kSidewaysKeys[] = {
-    {QKeySequence::MoveToNextChar, true, false, false},
-    {QKeySequence::MoveToPreviousChar, false, false, false},
-    {QKeySequence::SelectNextChar, true, false, true},
-    {QKeySequence::SelectPreviousChar, false, false, true},
-    {QKeySequence::MoveToNextWord, true, true, false},
-    {QKeySequence::MoveToPreviousWord, false, true, false},
-    {QKeySequence::SelectNextWord, true, true, true},
-    {QKeySequence::SelectPreviousWord, false, true, true},
-};
-
-const SidewaysKey* SidewaysKeyOf(const QKeyEvent& event) {
-  const auto* found = std::ranges::find_if(
-      kSidewaysKeys, [&](const SidewaysKey& sideways) { return event.matches(sideways.key); });
-  return found == std::end(kSidewaysKeys) ? nullptr : found;
-}
-
 // How Ctrl+Backspace and Ctrl+Delete treat a selection, as the line edit of the same Qt does.
 constexpr bool kEraseSelectionAlone = QT_VERSION >= QT_VERSION_CHECK(6, 5, 0);
-
-// Whether a key types its text, by the line edit's rule: its first character decides.
-bool TypesText(const QKeyEvent& event) {
-  const QString text = event.text();
-  if (text.isEmpty()) return false;
-  const QChar first = text.front();
-  // Joiners and direction marks, which some layouts type with Ctrl+Shift.
-  if (first.category() == QChar::Other_Format) return true;
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
-    return false;
-  }
-  return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
-         (first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
-}
 
 QString MenuText(const char* text, QKeySequence::StandardKey key) {
   // Qt's own translations of the line edit's menu.
@@ -111,99 +41,134 @@ QString MenuText(const char* text, QKeySequence::StandardKey key) {
 
 }  // namespace
 
-bool ExpressionBox::IsEditingKey(const QKeyEvent& event) const {
-  if (TypesText(event) || event.key() == Qt::Key_Backspace) return true;
-  return std::ranges::any_of(kEditingKeys,
-                             [&](QKeySequence::StandardKey key) { return event.matches(key); });
-}
-
 bool ExpressionBox::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     auto& key = static_cast<QKeyEvent&>(*event);
-    if (IsEditingKey(key)) key.accept();
+    if (EditingActionOf(key)) key.accept();
     return true;
   }
   return QWidget::event(event);
 }
 
-bool ExpressionBox::HandleEditingKey(QKeyEvent& event) {
-  const auto is = [&event](QKeySequence::StandardKey key) { return event.matches(key); };
-  if (is(QKeySequence::Undo)) {
-    undo();
-  } else if (is(QKeySequence::Redo)) {
-    redo();
-  } else if (is(QKeySequence::SelectAll)) {
-    selectAll();
-  } else if (is(QKeySequence::Copy)) {
-    copy();
-  } else if (is(QKeySequence::Paste)) {
-    paste();
-  } else if (is(QKeySequence::Cut)) {
-    cut();
-  } else if (is(QKeySequence::DeleteEndOfLine)) {
-    if (!hasSelectedText()) MoveCaret(text_.size(), true);
-    cut();
-  } else if (is(QKeySequence::DeleteStartOfWord)) {
-    // A selection is erased alone, as the line edit does from Qt 6.5 on; before, the word went
-    // too, from the caret with any selection made so far.
-    if (kEraseSelectionAlone && hasSelectedText()) {
+void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
+  using Action = EditingAction;
+  // Right and left are the text's end and start where it reads left to right, the other way
+  // round where it reads right to left, as in the line edit.
+  const bool right_is_forward = TextLayoutDirection() == Qt::LeftToRight;
+  switch (action) {
+    case Action::Undo:
+      undo();
+      break;
+    case Action::Redo:
+      redo();
+      break;
+    case Action::SelectAll:
+      selectAll();
+      break;
+    case Action::Copy:
+      copy();
+      break;
+    case Action::Paste:
+      PasteFrom(QClipboard::Clipboard);
+      break;
+    case Action::PasteSelection:
+      PasteFrom(QClipboard::Selection);
+      break;
+    case Action::Cut:
+      cut();
+      break;
+    case Action::CutToEndOfLine:
+      SetCaretAndAnchor(model_.Text().size(), model_.Cursor());
+      cut();
+      break;
+    case Action::CutLine:
+      SetCaretAndAnchor(model_.Text().size(), 0);
+      cut();
+      break;
+    case Action::Home:
+    case Action::SelectToHome:
+      home(action == Action::SelectToHome);
+      break;
+    case Action::End:
+    case Action::SelectToEnd:
+      end(action == Action::SelectToEnd);
+      break;
+    case Action::StepRightOrToSelectionEnd:
+    case Action::StepLeftOrToSelectionStart:
+      // The selection's edge in the text, whichever way the text reads, as in the line edit.
+      if (hasSelectedText()) {
+        MoveCaret(action == Action::StepRightOrToSelectionEnd
+                      ? std::max(model_.Cursor(), model_.Anchor())
+                      : std::min(model_.Cursor(), model_.Anchor()),
+                  false);
+        break;
+      }
+      [[fallthrough]];
+    case Action::StepRight:
+    case Action::StepLeft:
+    case Action::SelectRight:
+    case Action::SelectLeft: {
+      const bool right = action == Action::StepRight || action == Action::SelectRight ||
+                         action == Action::StepRightOrToSelectionEnd;
+      cursorForward(action == Action::SelectRight || action == Action::SelectLeft,
+                    right == right_is_forward ? 1 : -1);
+      break;
+    }
+    case Action::WordRight:
+    case Action::WordLeft:
+    case Action::SelectWordRight:
+    case Action::SelectWordLeft: {
+      const bool right = action == Action::WordRight || action == Action::SelectWordRight;
+      const bool mark = action == Action::SelectWordRight || action == Action::SelectWordLeft;
+      right == right_is_forward ? cursorWordForward(mark) : cursorWordBackward(mark);
+      break;
+    }
+    case Action::Delete:
       del();
-    } else {
+      break;
+    case Action::DeleteEndOfWord:
+      if (!kEraseSelectionAlone || !hasSelectedText()) cursorWordForward(true);
+      del();
+      break;
+    case Action::DeleteStartOfWord:
+      // A selection is erased alone, as the line edit does from Qt 6.5 on; before, the word went
+      // too, from the caret with any selection made so far.
+      if (kEraseSelectionAlone && hasSelectedText()) {
+        del();
+      } else {
+        cursorWordBackward(true);
+        if (hasSelectedText()) del();
+      }
+      break;
+    case Action::DeleteWordBack:
+      // The line edit's other Ctrl+Backspace (with Shift, say) erases forward when the word back
+      // is empty.
       cursorWordBackward(true);
-      if (hasSelectedText()) del();
-    }
-  } else if (is(QKeySequence::DeleteEndOfWord)) {
-    if (!kEraseSelectionAlone || !hasSelectedText()) cursorWordForward(true);
-    del();
-  } else if (event.key() == Qt::Key_Backspace && event.modifiers() & Qt::ControlModifier) {
-    // The line edit's other Ctrl+Backspace (with Shift, say) erases forward when the word back
-    // is empty.
-    cursorWordBackward(true);
-    del();
-  } else if (is(QKeySequence::Delete)) {
-    del();
-  } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::MoveToStartOfBlock)) {
-    home(false);
-  } else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::MoveToEndOfBlock)) {
-    end(false);
-  } else if (is(QKeySequence::SelectStartOfLine) || is(QKeySequence::SelectStartOfBlock)) {
-    home(true);
-  } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
-    end(true);
-  } else if (const SidewaysKey* sideways = SidewaysKeyOf(event)) {
-    const bool forward = sideways->towards_right == (TextLayoutDirection() == Qt::LeftToRight);
-    if (sideways->by_word) {
-      forward ? cursorWordForward(sideways->extends) : cursorWordBackward(sideways->extends);
-    } else {
-      cursorForward(sideways->extends, forward ? 1 : -1);
-    }
-  } else if (event.key() == Qt::Key_Backspace) {
-    backspace();
-  } else if (TypesText(event)) {
-    Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), event.text(),
-         TextEdit::Kind::Typing);
-    TextHasChanged(By::User);
-  } else {
-    return false;
+      del();
+      break;
+    case Action::Backspace:
+      backspace();
+      break;
+    case Action::Complete:
+      break;
+    case Action::Type:
+      Edit(model_.SelectionStart(), model_.SelectionLength(), event.text(), TextEdit::Kind::Typing);
+      TextHasChanged(By::User);
+      break;
   }
-  return true;
 }
 
 void ExpressionBox::keyPressEvent(QKeyEvent* event) {
-  const bool had_selection = hasSelectedText();
-  const qsizetype cursor_before = cursor_;
-  const qsizetype anchor_before = anchor_;
-  if (!HandleEditingKey(*event)) {
+  const std::optional<EditingAction> action = EditingActionOf(*event);
+  if (!action) {
     event->ignore();  // Enter, Esc and the like go on to the window
     return;
   }
+  Do(*action, *event);
   event->accept();
-  // A selection made with the keys is offered as the primary selection, as one made with the
-  // mouse is.
-  if (hasSelectedText() &&
-      (!had_selection || cursor_ != cursor_before || anchor_ != anchor_before)) {
-    OfferPrimarySelection();
-  }
+  // After any editing key but one that types, what is selected is offered as the primary
+  // selection again, as the line edit offers it.
+  if (*action != EditingAction::Type) OfferPrimarySelection();
 }
 
 void ExpressionBox::mousePressEvent(QMouseEvent* event) {
@@ -213,7 +178,6 @@ void ExpressionBox::mousePressEvent(QMouseEvent* event) {
   if (triple_click_.isActive() &&
       (at - triple_click_at_).manhattanLength() < QApplication::startDragDistance()) {
     selectAll();
-    OfferPrimarySelection();
   } else {
     MoveCaret(PositionAt(at), event->modifiers() & Qt::ShiftModifier);
   }
@@ -227,27 +191,25 @@ void ExpressionBox::mouseMoveEvent(QMouseEvent* event) {
 
 void ExpressionBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection()) {
-      const QString text = clipboard->text(QClipboard::Selection);
-      if (!text.isEmpty()) {
-        Edit(cursor_, 0, text, TextEdit::Kind::Typing);
-        TextHasChanged(By::User);
-      }
+    // The primary selection is pasted at the caret, a step of its own as in the line edit.
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+      deselect();
+      PasteFrom(QClipboard::Selection);
     }
     return;
   }
   if (event->button() != Qt::LeftButton || !selecting_with_mouse_) return;
   selecting_with_mouse_ = false;
+  // What the mouse selected becomes the primary selection as the button comes up, as in the line
+  // edit: a double or triple click dragged back to nothing leaves it as it was.
   OfferPrimarySelection();
 }
 
 void ExpressionBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const auto [start, end] = WordAt(text_, PositionAt(event->position().toPoint()));
-  if (start != cursor_ || end != start) history_.Close();  // the caret moves
+  const auto [start, end] = WordAt(model_.Text(), PositionAt(event->position().toPoint()));
+  if (start != model_.Cursor() || end != start) model_.CloseStep();  // the caret moves
   SetCaretAndAnchor(end, start);
-  OfferPrimarySelection();
   // The button is still down: a drag now moves the caret from the word, as after a click.
   selecting_with_mouse_ = true;
   triple_click_at_ = event->position().toPoint();
@@ -274,12 +236,12 @@ QMenu* ExpressionBox::createStandardContextMenu() {
   // Typing after the menu's Delete is a step of its own, unlike typing after the Delete key.
   add("edit-delete", "Delete", QKeySequence::UnknownKey, hasSelectedText(), [this] {
     del();
-    history_.Close();
+    model_.CloseStep();
   });
   menu->addSeparator();
-  const bool all_selected = selectionLength() == text_.size();
-  add("select-all", "Select All", QKeySequence::SelectAll, !text_.isEmpty() && !all_selected,
-      [this] { selectAll(); });
+  const bool all_selected = selectionLength() == model_.Text().size();
+  add("select-all", "Select All", QKeySequence::SelectAll,
+      !model_.Text().isEmpty() && !all_selected, [this] { selectAll(); });
   return menu;
 }
 
@@ -310,12 +272,12 @@ void ExpressionBox::dropEvent(QDropEvent* event) {
   if (text.isNull()) return;
   event->acceptProposedAction();
   // Dropped text joins typing just before it at the same place, as in the line edit.
-  Edit(cursor_, 0, text, TextEdit::Kind::Typing);
+  Edit(model_.Cursor(), 0, text, TextEdit::Kind::Typing);
   TextHasChanged(By::User);
 }
 
 qsizetype ExpressionBox::SurroundingStart() const {
-  return std::max<qsizetype>(0, std::min(cursor_, anchor_) - kSurroundingReach);
+  return std::max<qsizetype>(0, std::min(model_.Cursor(), model_.Anchor()) - kSurroundingReach);
 }
 
 void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
@@ -325,19 +287,20 @@ void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
   // joins that step.
   const bool text_comes = commits || event->preeditString() != preedit_.text;
   if (text_comes && hasSelectedText()) {
-    history_.Close();
-    Edit(std::min(cursor_, anchor_), std::abs(cursor_ - anchor_), {}, TextEdit::Kind::Erasing);
+    model_.CloseStep();
+    Edit(model_.SelectionStart(), model_.SelectionLength(), {}, TextEdit::Kind::Erasing);
   }
   if (commits) {
-    qsizetype start = cursor_;
+    qsizetype start = model_.Cursor();
     qsizetype length = 0;
     if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-      start = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
-      length = std::min<qsizetype>(event->replacementLength(), text_.size() - start);
+      start = std::clamp<qsizetype>(model_.Cursor() + event->replacementStart(), 0,
+                                    model_.Text().size());
+      length = std::min<qsizetype>(event->replacementLength(), model_.Text().size() - start);
     }
     Edit(start, length, event->commitString(), TextEdit::Kind::Typing);
   }
-  preedit_ = {event->preeditString(), cursor_, event->preeditString().size(), {}};
+  preedit_ = {event->preeditString(), model_.Cursor(), event->preeditString().size(), {}};
   for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
     if (attribute.type == QInputMethodEvent::Cursor) {
       preedit_.cursor = attribute.start;
@@ -346,8 +309,10 @@ void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
       if (format.isValid()) preedit_.formats.append({attribute.start, attribute.length, format});
     } else if (attribute.type == QInputMethodEvent::Selection) {
       // Places in the text the input method was shown around the caret.
-      const qsizetype from = std::clamp<qsizetype>(surrounding + attribute.start, 0, text_.size());
-      SetCaretAndAnchor(std::clamp<qsizetype>(from + attribute.length, 0, text_.size()), from);
+      const qsizetype from =
+          std::clamp<qsizetype>(surrounding + attribute.start, 0, model_.Text().size());
+      SetCaretAndAnchor(std::clamp<qsizetype>(from + attribute.length, 0, model_.Text().size()),
+                        from);
     }
   }
   slice_.Clear();
@@ -362,8 +327,8 @@ void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
 
 QVariant ExpressionBox::inputMethodQuery(Qt::InputMethodQuery query) const {
   const qsizetype surrounding = SurroundingStart();
-  const qsizetype surrounding_end =
-      std::min(text_.size(), std::max(cursor_, anchor_) + kSurroundingReach);
+  const qsizetype surrounding_end = std::min(
+      model_.Text().size(), std::max(model_.Cursor(), model_.Anchor()) + kSurroundingReach);
   switch (query) {
     case Qt::ImEnabled:
       return isEnabled();
@@ -373,17 +338,17 @@ QVariant ExpressionBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImFont:
       return font();
     case Qt::ImCursorPosition:
-      return static_cast<int>(cursor_ - surrounding);
+      return static_cast<int>(model_.Cursor() - surrounding);
     case Qt::ImAnchorPosition:
-      return static_cast<int>(anchor_ - surrounding);
+      return static_cast<int>(model_.Anchor() - surrounding);
     case Qt::ImSurroundingText:
-      return text_.mid(surrounding, surrounding_end - surrounding);
+      return model_.Text().mid(surrounding, surrounding_end - surrounding);
     case Qt::ImCurrentSelection:
       return selectedText();
     case Qt::ImTextBeforeCursor:
-      return text_.mid(surrounding, cursor_ - surrounding);
+      return model_.Text().mid(surrounding, model_.Cursor() - surrounding);
     case Qt::ImTextAfterCursor:
-      return text_.mid(cursor_, surrounding_end - cursor_);
+      return model_.Text().mid(model_.Cursor(), surrounding_end - model_.Cursor());
     case Qt::ImHints:
       return static_cast<int>(inputMethodHints());
     case Qt::ImReadOnly:

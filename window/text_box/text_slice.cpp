@@ -97,6 +97,8 @@ qsizetype TextSlice::PositionAt(qreal x) const {
 
 qreal TextSlice::NaturalWidth() const { return layout_->lineAt(0).naturalTextWidth(); }
 
+qreal TextSlice::LineHeight() const { return layout_->lineAt(0).height(); }
+
 void TextSlice::Draw(QPainter& painter, QPointF origin, qsizetype selection_start,
                      qsizetype selection_end, const QPalette& palette, const QRectF& clip) const {
   QList<QTextLayout::FormatRange> selections;

@@ -46,6 +46,9 @@ class TextSlice {
   qsizetype PositionAt(qreal x) const;
   // The width of the slice's text.
   qreal NaturalWidth() const;
+  // The height of its line, which a font with fractional metrics makes differ from the font's
+  // height in whole pixels.
+  qreal LineHeight() const;
 
   // Draws the slice with its left edge at `origin`, the given part of the text selected, as far
   // as `clip` reaches.

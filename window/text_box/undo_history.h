@@ -6,6 +6,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lumivar {
@@ -22,6 +23,10 @@ struct TextEdit {
   qsizetype cursor_before = 0;
   qsizetype anchor_before = 0;
   Kind kind = Kind::Other;
+  // Where the caret and the anchor stood as the next step began, when it began apart from this
+  // one (the caret had moved, or it replaced a selection): redoing this step puts them back, as
+  // the line edit does.
+  std::optional<std::pair<qsizetype, qsizetype>> next_began_at;
 };
 
 // The box's undo and redo steps. The text the steps keep is bounded: a new edit beyond the budget
@@ -31,14 +36,20 @@ class UndoHistory {
  public:
   explicit UndoHistory(qsizetype budget_chars) : budget_(budget_chars) {}
 
+  // An edit just made: it joins the open step where one of the joining rules says it continues
+  // it, else it is a new step.
+  void Add(TextEdit edit);
   // A new step; it forgets every redo step.
   void Record(TextEdit edit);
   // The latest step while typing or erasing may still join it, else nothing.
   TextEdit* OpenStep();
   // Changes the latest step's kept text, for an edit that joins it.
   void SetAbsent(TextEdit& step, QString absent);
-  // Typing or erasing after this starts a new step.
-  void Close() { open_ = false; }
+  // Typing or erasing after this starts a new step, apart from the one before.
+  void Close() {
+    open_ = false;
+    apart_ = true;
+  }
   void Clear();
 
   bool CanUndo() const { return !undo_.empty(); }
@@ -57,6 +68,7 @@ class UndoHistory {
   qsizetype budget_;
   qsizetype kept_ = 0;
   bool open_ = false;
+  bool apart_ = false;  // closed since the last step was recorded
   std::deque<TextEdit> undo_;
   std::vector<TextEdit> redo_;
 };
