@@ -14,10 +14,10 @@ namespace lumivar {
 
 void InstallAccessibleInterfaces() {
   for (QAccessible::InterfaceFactory factory :
-       {CreateWindowInterface, CreateControlFrameInterface, CreateSpokenLabelInterface}) {
+       {CreateWindowInterface, CreateControlFrameInterface, CreateSpokenLabelInterface,
+        CreateExpressionBoxInterface}) {
     QAccessible::installFactory(factory);
   }
-  InstallExpressionBoxAccessibility();
 }
 
 }  // namespace lumivar

@@ -22,6 +22,14 @@ inline constexpr bool kQtDrawsGnomeTitleBar = QT_VERSION >= QT_VERSION_CHECK(6, 
 #define LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
 inline constexpr bool kQtFollowsAccessibilitySwitch = LUMIVAR_QT_FOLLOWS_ACCESSIBILITY_SWITCH;
 
+// Qt's line edit centres the ink of its text, so that marks above a letter and tall glyphs from
+// other fonts move the line up; before, it centres the font's height. The text box follows it.
+inline constexpr bool kQtLineEditCentresInk = QT_VERSION >= QT_VERSION_CHECK(6, 9, 0);
+
+// Qt's line edit erases only the selection on Ctrl+Backspace and Ctrl+Delete where there is one;
+// before, it erases the word from the caret as well. The text box follows it.
+inline constexpr bool kQtWordEraseTakesSelectionAlone = QT_VERSION >= QT_VERSION_CHECK(6, 5, 0);
+
 // Qt may show a platform theme's own dialog in a message box's place, and offers the option
 // that keeps its own box; before, the option does not exist.
 #define LUMIVAR_QT_HAS_NATIVE_MESSAGE_BOXES (QT_VERSION >= QT_VERSION_CHECK(6, 6, 0))

@@ -14,6 +14,7 @@
 #include <limits>
 #include <utility>
 
+#include "window/qt_version.h"
 #include "window/text_box/caret_moves.h"
 #include "window/text_box/expression_box_accessible.h"
 
@@ -35,7 +36,6 @@ ExpressionBox::ExpressionBox(QWidget* parent)
              [this](qsizetype position, const QString& removed, const QString& inserted) {
                TextSpliced(position, removed, inserted);
              }) {
-  InstallExpressionBoxAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   setAttribute(Qt::WA_Hover);  // styles light the frame under the mouse
@@ -250,11 +250,9 @@ QRect ExpressionBox::LineRect() const {
 // Where the slice's left edge and the top of its line are drawn: the text centred upright.
 QPointF ExpressionBox::SliceOrigin() const {
   int height = fontMetrics().height();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
-  // The line edit centres the ink of its text from Qt 6.9 on, so marks above a letter and tall
-  // glyphs from other fonts move the line up.
-  if (slice_.IsLaidOut()) height = std::max(height, slice_.InkHeight());
-#endif
+  if constexpr (kQtLineEditCentresInk) {
+    if (slice_.IsLaidOut()) height = std::max(height, slice_.InkHeight());
+  }
   // Centred in the frame as the line edit centres it, rounding as it does where the line is
   // taller than the room.
   const QRect text = TextRect();

@@ -173,21 +173,13 @@ class ExpressionBoxAccessible : public QAccessibleWidget,
   }
 };
 
-QAccessibleInterface* CreateInterface(const QString& class_name, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* CreateExpressionBoxInterface(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String(ExpressionBox::staticMetaObject.className())) {
     return new ExpressionBoxAccessible(static_cast<ExpressionBox*>(object));
   }
   return nullptr;
-}
-
-}  // namespace
-
-void InstallExpressionBoxAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(CreateInterface);
-    return true;
-  }();
-  (void)installed;
 }
 
 namespace {

@@ -5,15 +5,17 @@
 
 #include <QtGlobal>
 
+class QAccessibleInterface;
+class QObject;
 class QString;
 
 namespace lumivar {
 
 class ExpressionBox;
 
-// Lets screen readers read and edit the expression box: Qt builds its accessible interface (text,
-// editable text, caret and selection) from the factory this installs, once per program.
-void InstallExpressionBoxAccessibility();
+// Lets screen readers read and edit the expression box: the factory Qt builds its accessible
+// interface (text, editable text, caret and selection) from, once installed.
+QAccessibleInterface* CreateExpressionBoxInterface(const QString& class_name, QObject* object);
 
 // Tells screen readers that `removed` gave way to `inserted` at `position`. Of a long part they
 // are told only the start: it is all a reader could speak, and each event carries its text across

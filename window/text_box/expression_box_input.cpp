@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "window/qt_version.h"
 #include "window/text_box/caret_moves.h"
 #include "window/text_box/editing_keys.h"
 #include "window/text_box/expression_box.h"
@@ -27,9 +28,6 @@ namespace {
 
 // How far either side of the caret an input method sees the text.
 constexpr qsizetype kSurroundingReach = 512;
-
-// How Ctrl+Backspace and Ctrl+Delete treat a selection, as the line edit of the same Qt does.
-constexpr bool kEraseSelectionAlone = QT_VERSION >= QT_VERSION_CHECK(6, 5, 0);
 
 QString MenuText(const char* text, QKeySequence::StandardKey key) {
   // Qt's own translations of the line edit's menu.
@@ -127,13 +125,13 @@ void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
       del();
       break;
     case Action::DeleteEndOfWord:
-      if (!kEraseSelectionAlone || !hasSelectedText()) cursorWordForward(true);
+      if (!kQtWordEraseTakesSelectionAlone || !hasSelectedText()) cursorWordForward(true);
       del();
       break;
     case Action::DeleteStartOfWord:
       // A selection is erased alone, as the line edit does from Qt 6.5 on; before, the word went
       // too, from the caret with any selection made so far.
-      if (kEraseSelectionAlone && hasSelectedText()) {
+      if (kQtWordEraseTakesSelectionAlone && hasSelectedText()) {
         del();
       } else {
         cursorWordBackward(true);

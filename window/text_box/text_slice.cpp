@@ -10,6 +10,8 @@
 #include <QTextLine>
 #include <algorithm>
 
+#include "window/qt_version.h"
+
 namespace lumivar {
 
 namespace {
@@ -67,13 +69,12 @@ void TextSlice::LayOut(const QString& text, const QFont& font, const Preedit& pr
   layout_->beginLayout();
   layout_->createLine();
   layout_->endLayout();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
-  // The box is centred by it from Qt 6.9 on, as the line edit is; before, it costs a layout for
-  // nothing.
-  QString inked = text.mid(start_, end_ - start_);
-  if (preedit_at_ >= 0) inked += preedit.text;
-  ink_height_ = QFontMetrics(font).boundingRect(inked).height();
-#endif
+  // Where the box is not centred by it, it would cost a layout for nothing.
+  if constexpr (kQtLineEditCentresInk) {
+    QString inked = text.mid(start_, end_ - start_);
+    if (preedit_at_ >= 0) inked += preedit.text;
+    ink_height_ = QFontMetrics(font).boundingRect(inked).height();
+  }
 }
 
 // Text being composed sits in the layout before the text after its place.
