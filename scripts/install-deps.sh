@@ -65,10 +65,11 @@ test_packages=(
 #   Qt's SVG icon plugin, which draws its Breeze icons (Plasma depends on it where it is a package
 #   of its own): Plasma 6 on; older releases build the first two for Qt 5 alone, which the
 #   program's Qt cannot load;
-# - the styles and the platform theme users add themselves: Adwaita, to match GNOME; qt6ct, to set
-#   the look outside Plasma; Kvantum (Debian 13 on).
-qt6_look_packages=(kde-style-breeze plasma-integration qt6-svg-plugins adwaita-qt6 qt6ct
-                   qt6-style-kvantum)
+plasma_look_packages=(kde-style-breeze plasma-integration qt6-svg-plugins)
+# - the styles and the platform theme users add themselves, Qt 6's by their names, wherever the
+#   release has them: Adwaita, to match GNOME; qt6ct, to set the look outside Plasma; Kvantum
+#   (Debian 13 on).
+added_look_packages=(adwaita-qt6 qt6ct qt6-style-kvantum)
 
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
@@ -76,15 +77,23 @@ installed() {
 
 built_for_qt6() { apt-cache depends "$1" 2>/dev/null | grep -q 'Depends: libqt6'; }
 
-# Adds the looks' packages this release builds for Qt 6 and that are missing; the package lists
+available() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
+
+# Adds the looks' packages this release has for Qt 6 and that are missing; the package lists
 # must be there to tell.
 add_qt6_looks() {
   local package
   [[ $kind == test ]] || return 0
-  for package in "${qt6_look_packages[@]}"; do
+  for package in "${plasma_look_packages[@]}" "${added_look_packages[@]}"; do
     [[ " ${missing[*]} " == *" $package "* ]] && continue
-    installed "$package" || ! built_for_qt6 "$package" || missing+=("$package")
+    installed "$package" && continue
+    if [[ " ${plasma_look_packages[*]} " == *" $package "* ]]; then
+      built_for_qt6 "$package" && missing+=("$package")
+    else
+      available "$package" && missing+=("$package")
+    fi
   done
+  return 0
 }
 
 # The sound tests start a private server of the kind the machine already runs, so that installing

@@ -29,17 +29,17 @@ const QStyleOptionGroupBox* CaptionedFrame(QStyle::ComplexControl control,
   return frame;
 }
 
-// How wide an option's caption is drawn: its advance, or its ink where that reaches further.
-int CaptionWidth(const QStyleOptionButton& option) {
-  return std::max(option.fontMetrics.horizontalAdvance(option.text),
-                  option.fontMetrics.boundingRect(option.text).right() + 1);
+// How wide a caption is drawn: its advance, or its ink where that reaches further.
+int CaptionWidth(const QFontMetrics& metrics, const QString& caption) {
+  return std::max(metrics.horizontalAdvance(caption), metrics.boundingRect(caption).right() + 1);
 }
 
 // The option's indicator where the style's own leaves its caption too little room: as large as
 // the caption allows, never larger than the style's own (`natural`), centred on the option's
 // height.
 std::optional<QRect> ShrunkIndicator(const QStyleOptionButton& option, const QRect& natural) {
-  const int room = option.rect.width() - CaptionWidth(option) - kOptionLabelSpacing;
+  const int room =
+      option.rect.width() - CaptionWidth(option.fontMetrics, option.text) - kOptionLabelSpacing;
   if (option.text.isEmpty() || room >= natural.right() + 1 - option.rect.left()) {
     return std::nullopt;
   }
@@ -106,11 +106,14 @@ int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                   SubControl sub_control, const QWidget* widget) const {
   const QRect rect = QProxyStyle::subControlRect(control, option, sub_control, widget);
-  if (sub_control == SC_GroupBoxLabel && CaptionedFrame(control, option)) {
+  if (const auto* frame =
+          sub_control == SC_GroupBoxLabel ? CaptionedFrame(control, option) : nullptr) {
     // At the top edge, no taller than its text: some styles (Breeze) set the caption lower,
-    // where the frame's first control covers it.
+    // where the frame's first control covers it. As wide as its ink: some (Breeze) give it its
+    // advance alone, which the end of a glyph such as the t of "Result" passes.
     const int height = std::min(rect.height(), option->fontMetrics.height());
-    return QRect(rect.left() + kCaptionIndent, option->rect.top(), rect.width(), height);
+    const int width = std::max(rect.width(), CaptionWidth(option->fontMetrics, frame->text));
+    return QRect(rect.left() + kCaptionIndent, option->rect.top(), width, height);
   }
   return rect;
 }
