@@ -3,17 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs, from Debian's packages, whatever this machine lacks to build and run the program
-# (`run`), or to build it and run every test and packaging check as well (`test`). Installs
-# nothing when everything is already there. It never removes, replaces or downgrades an installed
+# (`run`), or to build it and run every test and packaging check as well (`test`), or Debian's
+# own package checks that `make check-package` runs (`package`). Installs nothing when everything
+# is already there. It never removes, replaces or downgrades an installed
 # package: apt is asked first, and if it would remove any, nothing is changed.
-# Usage: install-deps.sh run|test
+# Usage: install-deps.sh run|test|package
 set -euo pipefail
 
-kind=${1:?usage: install-deps.sh run|test}
+kind=${1:?usage: install-deps.sh run|test|package}
 
 run_packages=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkgconf
   # the window: Qt, the X11 headers its frame hints use, the face it is drawn with
   qt6-base-dev libgl-dev libx11-dev libxcb1-dev fonts-liberation
   # the window's accessibility switch, turned on through Qt's accessibility bridge on Qt 6.4
@@ -35,8 +36,6 @@ test_packages=(
   # packaging: install checks, the Debian package build and its checks, licence notices, and
   # the face the window is drawn with, found as fontconfig finds it
   desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse fontconfig
-  # the slow install check in a fresh Debian root
-  mmdebstrap
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
   at-spi2-core dbus python3-pyatspi python3-xlib
   # the long-text window benchmark's clipboard owner, a GTK application
@@ -58,6 +57,13 @@ test_packages=(
   # the screen reader test: GNOME's screen reader, Orca, speaking through speech-dispatcher and
   # espeak-ng into ALSA's null device
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+)
+
+# Debian's own checks of the package, each in brand-new roots of a Debian release: the roots, the
+# install, upgrade and purge check, the reproducibility check (hashes compared by diffoscope), and
+# the emulator that runs an arm64 root's programs
+package_packages=(
+  mmdebstrap piuparts reprotest diffoscope-minimal qemu-user-static binfmt-support arch-test
 )
 
 # Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and Qt's
@@ -95,9 +101,10 @@ sound_server_packages() {
 
 case $kind in
   run) packages=("${run_packages[@]}") ;;
+  package) packages=("${package_packages[@]}") ;;
   test) read -ra sound_server <<<"$(sound_server_packages)"
         packages=("${run_packages[@]}" "${test_packages[@]}" "${sound_server[@]}") ;;
-  *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh run|test|package" >&2; exit 2 ;;
 esac
 
 missing=()
