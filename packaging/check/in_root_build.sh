@@ -23,6 +23,7 @@ build() {
 # but two: the metainfo names no homepage, since the project has none, and a lintian older than
 # the Policy version the package follows does not know that version.
 lintian_check() {
+  [[ -e $(echo build/lumivar_*.changes) ]] || return 1
   lintian --pedantic --display-info --display-experimental --fail-on none \
     build/lumivar_*.changes >out/lintian.txt 2>&1
   sed 's/^/finding: lintian: /' out/lintian.txt
