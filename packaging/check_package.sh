@@ -7,8 +7,9 @@
 #   build       dpkg-buildpackage (source and binary, tests at build time) with only the build
 #               dependencies installed, then lintian and blhc on the result;
 #   reprotest   two more builds, varied, compared;
-#   piuparts    install and purge; install of the previous build, then upgrade, where
-#               PREVIOUS_DEB names one;
+#   piuparts    install and purge; install of a previous build, then upgrade to this one,
+#               where one is at hand: PREVIOUS_DEB, or the package an earlier run checked if its
+#               version is older;
 #   autopkgtest debian/tests against the installed package, in a root of its own (virt-null);
 #   cross       a cross build for arm64 and blhc on it; where the machine runs arm64 programs
 #               through qemu-user and binfmt, its build-time tests run too, emulated.
@@ -47,7 +48,7 @@ tar_sources() {
     done) \
     | tar -C "$project" --null --files-from=- --transform "s|^|lumivar-$version/|" -cf "$1"
 }
-tar_sources "$results/sources.tar"
+tar_sources "$results/sources.tar.$$" && mv "$results/sources.tar.$$" "$results/sources.tar"
 
 # new_root VARIANT INCLUDES HOOK...: a new root of the suite, thrown away afterwards, with apt's
 # downloads kept between runs. Each hook runs with the root as $1 and the checks' files in
@@ -96,16 +97,25 @@ step_piuparts() {
   local base=/var/cache/lumivar-check/piuparts-$suite.tar.gz options=()
   [[ -s $base ]] || mmdebstrap --variant=minbase "${root_options[@]}" "$suite" "$base" "$mirror" ||
     return 1
+  # The package a previous run checked, where its version is older.
+  local kept
+  kept=$(ls "$cache"/previous/lumivar_*.deb 2>/dev/null | head -n 1)
+  if [[ -z ${PREVIOUS_DEB:-} && -n $kept ]] &&
+    dpkg --compare-versions "$(dpkg-deb --field "$kept" Version)" lt "$version"; then
+    PREVIOUS_DEB=$kept
+  fi
   if [[ -n ${PREVIOUS_DEB:-} ]]; then
     # The previous build in a repository of its own, which apt installs first; piuparts then
     # upgrades it to this build.
-    local repo=$out/previous-repo
+    local repo=$results/previous-repo
     rm -rf "$repo" && mkdir -p "$repo" && cp "$PREVIOUS_DEB" "$repo/" &&
       (cd "$repo" && apt-ftparchive packages . >Packages) || return 1
     options=(--bindmount="$repo" --extra-repo="deb [trusted=yes] file://$repo ./")
   fi
+  ((${#options[@]} > 0)) || echo "no previous build at hand: no upgrade tested"
   piuparts --basetgz="$base" --distribution="$suite" --mirror="$mirror" --keep-sources-list \
-    --warn-on-debsums-errors "${options[@]}" "$(debs)"
+    "${options[@]}" "$(debs)" &&
+    rm -rf "$cache/previous" && mkdir -p "$cache/previous" && cp "$(debs)" "$cache/previous/"
 }
 
 step_autopkgtest() {
@@ -124,6 +134,7 @@ runs_arm64() { grep -qx 'flags: .*F.*' /proc/sys/fs/binfmt_misc/qemu-aarch64 2>/
 step_cross() {
   local emulated=
   runs_arm64 && emulated=emulated
+  [[ -n $emulated ]] || echo "finding: arm64 programs do not run here (no qemu-aarch64 in binfmt_misc): no tests"
   rm -rf "${results:?}/cross" && mkdir "$results/cross" &&
     LUMIVAR_ROOT_OPTIONS=--architectures=amd64,arm64 new_root buildd \
       fakeroot,crossbuild-essential-arm64,blhc \

@@ -59,11 +59,12 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
-# Debian's own checks of the package, each in brand-new roots of a Debian release: the roots, the
-# install, upgrade and purge check, the reproducibility check (hashes compared by diffoscope), and
-# the emulator that runs an arm64 root's programs
+# Debian's own checks of the package, in brand-new roots of a Debian release (the tools that run
+# inside them are installed there): the roots, the install, upgrade and purge check with the
+# repository it takes a previous build from, the sources' list, and the emulator that runs arm64
+# programs for the cross build's tests
 package_packages=(
-  mmdebstrap piuparts reprotest diffoscope-minimal qemu-user-static binfmt-support arch-test
+  mmdebstrap piuparts apt-utils git qemu-user-static binfmt-support
 )
 
 # Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and Qt's
