@@ -33,9 +33,11 @@ test_packages=(
   # real-window tests, screenshots and the window's start-up benchmark; reading the selection;
   # keys pressed through XTEST alone, for the screen reader test
   xvfb xdotool x11-utils imagemagick libxdamage-dev xsel libxtst6
-  # packaging: install checks, the Debian package build and its checks, licence notices, and
-  # the face the window is drawn with, found as fontconfig finds it
+  # packaging: install checks, the Debian package build and its checks, licence notices, the
+  # face the window is drawn with, found as fontconfig finds it, and the package's build-time
+  # tests' face with Arabic and Hebrew letters
   desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse fontconfig
+  fonts-dejavu-core
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
   at-spi2-core dbus python3-pyatspi python3-xlib
   # the long-text window benchmark's clipboard owner, a GTK application
