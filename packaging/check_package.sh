@@ -11,8 +11,8 @@
 #               where one is at hand: PREVIOUS_DEB, or the package an earlier run checked if its
 #               version is older;
 #   autopkgtest debian/tests against the installed package, in a root of its own (virt-null);
-#   cross       a cross build for arm64 and blhc on it; where the machine runs arm64 programs
-#               through qemu-user and binfmt, its build-time tests run too, emulated.
+#   cross       a cross build for arm64 (nocheck: its tests, emulated, take far longer than
+#               the rest of the checks together) and blhc on it.
 # Each step's verdict and time are printed, and the steps go on after a failure.
 # Usage: check_package.sh OUT_DIR [SUITE] [STEP...]
 #   SUITE: bookworm, trixie, sid...; default: this machine's release. Needs root.
@@ -128,17 +128,11 @@ step_autopkgtest() {
     ! grep -qEv ' (PASS|SKIP)( |$)' "$results/autopkgtest/summary"
 }
 
-# arm64 programs run here when binfmt hands them to qemu-user, loaded once for every root (F).
-runs_arm64() { grep -qx 'flags: .*F.*' /proc/sys/fs/binfmt_misc/qemu-aarch64 2>/dev/null; }
-
 step_cross() {
-  local emulated=
-  runs_arm64 && emulated=emulated
-  [[ -n $emulated ]] || echo "finding: arm64 programs do not run here (no qemu-aarch64 in binfmt_misc): no tests"
   rm -rf "${results:?}/cross" && mkdir "$results/cross" &&
     LUMIVAR_ROOT_OPTIONS=--architectures=amd64,arm64 new_root buildd \
       fakeroot,crossbuild-essential-arm64,blhc \
-      "chroot \"\$1\" /check/in_root_cross.sh arm64 $emulated" \
+      "chroot \"\$1\" /check/in_root_cross.sh arm64" \
       "cp -a \"\$1\"/check/out/. $results/cross/" &&
     ! grep -q '^verdict: .*FAILED' "$results/cross/verdicts"
 }

@@ -63,11 +63,8 @@ test_packages=(
 
 # Debian's own checks of the package, in brand-new roots of a Debian release (the tools that run
 # inside them are installed there): the roots, the install, upgrade and purge check with the
-# repository it takes a previous build from, the sources' list, and the emulator that runs arm64
-# programs for the cross build's tests
-package_packages=(
-  mmdebstrap piuparts apt-utils git qemu-user-static binfmt-support
-)
+# repository it takes a previous build from, and the sources' list
+package_packages=(mmdebstrap piuparts apt-utils git)
 
 # Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and Qt's
 # SVG icon plugin, which draws its Breeze icons (Plasma depends on it where it is a package of its

@@ -3,11 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Inside a new buildd root that knows ARCH as a foreign architecture (check_package.sh): cross
-# builds the binary package for ARCH, and checks the build log with blhc. With "emulated", the
-# build-time tests are built and run too, their programs run by qemu-user through the machine's
-# binfmt; otherwise the build has the nocheck profile. Leaves the package, the log and
+# builds the binary package for ARCH with the cross and nocheck profiles, as Debian's cross builds
+# do, and checks the build log with blhc. Leaves the package, the log and
 # "verdict: TOOL passed|FAILED" lines in /check/out; ends with status 0.
-# Usage: in_root_cross.sh ARCH [emulated]
+# Usage: in_root_cross.sh ARCH
 set -uo pipefail
 
 arch=$1
@@ -16,11 +15,8 @@ source_dir=$(echo /check/build/lumivar-*)
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
 verdict() { if "${@:2}"; then echo "verdict: $1 passed"; else echo "verdict: $1 FAILED"; fi; }
 
-profiles=cross
-if [[ ${2:-} != emulated ]]; then
-  profiles=cross,nocheck
-  export DEB_BUILD_OPTIONS=nocheck
-fi
+profiles=cross,nocheck
+export DEB_BUILD_OPTIONS=nocheck
 
 blhc_check() {
   local status=0
@@ -37,10 +33,8 @@ build() {
 }
 
 {
-  echo "finding: profiles: $profiles"
   verdict cross-build build
   cp build/*.deb out/ 2>/dev/null
-  grep -E '^([0-9]+% tests passed|Total Test time)' out/build.log | sed 's/^/finding: tests: /'
   verdict blhc blhc_check
 } 2>&1 | tee out/verdicts
 exit 0
