@@ -113,8 +113,7 @@ step_piuparts() {
     options=(--bindmount="$repo" --extra-repo="deb [trusted=yes] file://$repo ./")
   fi
   ((${#options[@]} > 0)) || echo "no previous build at hand: no upgrade tested"
-  piuparts --basetgz="$base" --distribution="$suite" --mirror="$mirror" --keep-sources-list \
-    "${options[@]}" "$(debs)" &&
+  piuparts --basetgz="$base" --distribution="$suite" --mirror="$mirror" "${options[@]}" "$(debs)" &&
     rm -rf "$cache/previous" && mkdir -p "$cache/previous" && cp "$(debs)" "$cache/previous/"
 }
 
