@@ -113,7 +113,9 @@ step_piuparts() {
     options=(--bindmount="$repo" --extra-repo="deb [trusted=yes] file://$repo ./")
   fi
   ((${#options[@]} > 0)) || echo "no previous build at hand: no upgrade tested"
-  piuparts --basetgz="$base" --distribution="$suite" --mirror="$mirror" "${options[@]}" "$(debs)" &&
+  # Newer debconf leaves its scratch directory behind, which Debian 12's piuparts does not know.
+  piuparts --basetgz="$base" --distribution="$suite" --mirror="$mirror" \
+    --ignore=/var/cache/debconf/tmp.ci/ "${options[@]}" "$(debs)" &&
     rm -rf "$cache/previous" && mkdir -p "$cache/previous" && cp "$(debs)" "$cache/previous/"
 }
 
