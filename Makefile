@@ -8,9 +8,10 @@
 # make bench-window: the window's figures (long texts, F1, start-up) on a private X display;
 #                    LUMIVAR_WINDOW_BENCH=long-texts (or box, f1, startup) runs one part of them
 # make package: build the Debian package (dpkg-buildpackage, from a copy of the sources)
-# make check-reproducible: build the package twice and compare (slow, a few minutes)
-# make check-fresh-root: install, upgrade, remove, purge the package in a new root of this
-#                        machine's Debian release (slow, a few minutes; needs root)
+# make check-package: Debian's own checks of the package in new roots of this machine's Debian
+#                     release (or SUITE=trixie, sid...): build with its tests, lintian, blhc,
+#                     reprotest, piuparts, autopkgtest, an arm64 cross build (slow; needs root);
+#                     PREVIOUS_DEB=old.deb adds an upgrade from that build
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -19,8 +20,8 @@ JOBS       ?= $(shell nproc)
 VERSION     = $(shell dpkg-parsechangelog --show-field Version)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps-run deps-test program build run test test-plain test-sanitized bench bench-window package \
-        check-reproducible check-fresh-root clean
+.PHONY: all deps-run deps-test deps-package program build run test test-plain test-sanitized bench \
+        bench-window package check-package clean
 
 all: build
 
@@ -29,6 +30,9 @@ deps-run:
 
 deps-test:
 	@scripts/install-deps.sh test
+
+deps-package:
+	@scripts/install-deps.sh package
 
 # The program alone: its tests need the test tools.
 program: deps-run
@@ -74,12 +78,8 @@ bench-window: deps-test
 package: deps-test
 	packaging/build_deb.sh $(PACKAGE_BUILD)
 
-check-reproducible: deps-test
-	tests/packaging/reproducible_build_check.sh
-
-check-fresh-root: package
-	tests/packaging/fresh_root_install_check.sh \
-	  $(PACKAGE_BUILD)/lumivar_$(VERSION)_$(shell dpkg --print-architecture).deb
+check-package: deps-package
+	packaging/check_package.sh $(PACKAGE_BUILD)/check $(SUITE)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(PACKAGE_BUILD)

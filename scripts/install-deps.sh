@@ -3,17 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs, from Debian's packages, whatever this machine lacks to build and run the program
-# (`run`), or to build it and run every test and packaging check as well (`test`). Installs
-# nothing when everything is already there. It never removes, replaces or downgrades an installed
+# (`run`), or to build it and run every test and packaging check as well (`test`), or Debian's
+# own package checks that `make check-package` runs (`package`). Installs nothing when everything
+# is already there. It never removes, replaces or downgrades an installed
 # package: apt is asked first, and if it would remove any, nothing is changed.
-# Usage: install-deps.sh run|test
+# Usage: install-deps.sh run|test|package
 set -euo pipefail
 
-kind=${1:?usage: install-deps.sh run|test}
+kind=${1:?usage: install-deps.sh run|test|package}
 
 run_packages=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkgconf
   # the window: Qt, the X11 headers its frame hints use, the face it is drawn with
   qt6-base-dev libgl-dev libx11-dev libxcb1-dev fonts-liberation
   # the window's accessibility switch, turned on through Qt's accessibility bridge on Qt 6.4
@@ -32,11 +33,11 @@ test_packages=(
   # real-window tests, screenshots and the window's start-up benchmark; reading the selection;
   # keys pressed through XTEST alone, for the screen reader test
   xvfb xdotool x11-utils imagemagick libxdamage-dev xsel libxtst6
-  # packaging: install checks, the Debian package build and its checks, licence notices, and
-  # the face the window is drawn with, found as fontconfig finds it
+  # packaging: install checks, the Debian package build and its checks, licence notices, the
+  # face the window is drawn with, found as fontconfig finds it, and the package's build-time
+  # tests' face with Arabic and Hebrew letters
   desktop-file-utils appstream dpkg-dev file debhelper fakeroot lintian devscripts reuse fontconfig
-  # the slow install check in a fresh Debian root
-  mmdebstrap
+  fonts-dejavu-core
   # accessibility test: the AT-SPI bus and its Python client; a window manager's close message
   at-spi2-core dbus python3-pyatspi python3-xlib
   # the long-text window benchmark's clipboard owner, a GTK application
@@ -59,6 +60,11 @@ test_packages=(
   # espeak-ng into ALSA's null device
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
+
+# Debian's own checks of the package, in brand-new roots of a Debian release (the tools that run
+# inside them are installed there): the roots, the install, upgrade and purge check with the
+# repository it takes a previous build from, and the sources' list
+package_packages=(mmdebstrap piuparts apt-utils git)
 
 # The looks users give Qt programs, tried by the tests where the release builds them for Qt 6:
 # - Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and
@@ -108,9 +114,10 @@ sound_server_packages() {
 
 case $kind in
   run) packages=("${run_packages[@]}") ;;
+  package) packages=("${package_packages[@]}") ;;
   test) read -ra sound_server <<<"$(sound_server_packages)"
         packages=("${run_packages[@]}" "${test_packages[@]}" "${sound_server[@]}") ;;
-  *) echo "usage: install-deps.sh run|test" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh run|test|package" >&2; exit 2 ;;
 esac
 
 missing=()
