@@ -73,9 +73,8 @@ package_packages=(mmdebstrap piuparts apt-utils git)
 #   program's Qt cannot load;
 plasma_look_packages=(kde-style-breeze plasma-integration qt6-svg-plugins)
 # - the styles and the platform theme users add themselves, Qt 6's by their names, wherever the
-#   release has them: Adwaita, to match GNOME; qt6ct, to set the look outside Plasma; Kvantum
-#   (Debian 13 on).
-added_look_packages=(adwaita-qt6 qt6ct qt6-style-kvantum)
+#   release has them: Adwaita, to match GNOME; qt6ct, to set the look outside Plasma.
+added_look_packages=(adwaita-qt6 qt6ct)
 
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
