@@ -66,15 +66,17 @@ test_packages=(
 # repository it takes a previous build from, and the sources' list
 package_packages=(mmdebstrap piuparts apt-utils git)
 
-# The looks users give Qt programs, tried by the tests where the release builds them for Qt 6:
-# - Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and
-#   Qt's SVG icon plugin, which draws its Breeze icons (Plasma depends on it where it is a package
-#   of its own): Plasma 6 on; older releases build the first two for Qt 5 alone, which the
-#   program's Qt cannot load;
-plasma_look_packages=(kde-style-breeze plasma-integration qt6-svg-plugins)
-# - the styles and the platform theme users add themselves, Qt 6's by their names, wherever the
-#   release has them: Adwaita, to match GNOME; qt6ct, to set the look outside Plasma.
-added_look_packages=(adwaita-qt6 qt6ct)
+# The looks users give Qt programs, tried by the tests where the release builds them for Qt 6
+# (older releases build some for Qt 5 alone, which the program's Qt cannot load):
+look_packages=(
+  # Plasma's widget style and platform theme, which a Plasma login gives every Qt program, and
+  # Qt's SVG icon plugin, which draws its Breeze icons (Plasma depends on it where it is a
+  # package of its own): Plasma 6 on
+  kde-style-breeze plasma-integration qt6-svg-plugins
+  # the styles and the platform theme users add themselves: Adwaita, to match GNOME; qt6ct, to
+  # set the look outside Plasma; Kvantum's themable style
+  adwaita-qt6 qt6ct qt-style-kvantum
+)
 
 installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
@@ -82,21 +84,15 @@ installed() {
 
 built_for_qt6() { apt-cache depends "$1" 2>/dev/null | grep -q 'Depends: libqt6'; }
 
-available() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
-
-# Adds the looks' packages this release has for Qt 6 and that are missing; the package lists
+# Adds the looks' packages this release builds for Qt 6 and that are missing; the package lists
 # must be there to tell.
 add_qt6_looks() {
   local package
   [[ $kind == test ]] || return 0
-  for package in "${plasma_look_packages[@]}" "${added_look_packages[@]}"; do
+  for package in "${look_packages[@]}"; do
     [[ " ${missing[*]} " == *" $package "* ]] && continue
     installed "$package" && continue
-    if [[ " ${plasma_look_packages[*]} " == *" $package "* ]]; then
-      built_for_qt6 "$package" && missing+=("$package")
-    else
-      available "$package" && missing+=("$package")
-    fi
+    built_for_qt6 "$package" && missing+=("$package")
   done
   return 0
 }

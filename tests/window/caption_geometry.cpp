@@ -24,9 +24,20 @@ bool IsOptionButton(const QWidget& control) {
   return qobject_cast<const QRadioButton*>(&control) != nullptr;
 }
 
-// Where the control's drawing changes when its text colours do: the pixels of its text, unless
-// something else covers them.
-std::vector<QPoint> TextPixels(QWidget& control) {
+QImage Drawn(QWidget& control) {
+  return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Differences(const QImage& one, const QImage& other, std::vector<QPoint>& pixels) {
+  for (int y = 0; y < one.height(); ++y) {
+    for (int x = 0; x < one.width(); ++x) {
+      if (one.pixel(x, y) != other.pixel(x, y)) pixels.emplace_back(x, y);
+    }
+  }
+}
+
+// Where the control's drawing changes when its text colours do.
+std::vector<QPoint> PixelsInTextColours(QWidget& control) {
   const auto drawn_in = [&](const QColor& colour) {
     QPalette palette = control.palette();
     for (const QPalette::ColorRole role :
@@ -34,7 +45,7 @@ std::vector<QPoint> TextPixels(QWidget& control) {
       palette.setColor(role, colour);
     }
     control.setPalette(palette);
-    return control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Drawn(control);
   };
   const QPalette own = control.palette();
   const bool had_own = control.testAttribute(Qt::WA_SetPalette);
@@ -43,10 +54,29 @@ std::vector<QPoint> TextPixels(QWidget& control) {
   control.setPalette(own);
   if (!had_own) control.setAttribute(Qt::WA_SetPalette, false);
   std::vector<QPoint> pixels;
-  for (int y = 0; y < black.height(); ++y) {
-    for (int x = 0; x < black.width(); ++x) {
-      if (black.pixel(x, y) != red.pixel(x, y)) pixels.emplace_back(x, y);
-    }
+  Differences(black, red, pixels);
+  return pixels;
+}
+
+void SetCaption(QWidget& control, const QString& caption) {
+  if (auto* label = qobject_cast<QLabel*>(&control)) label->setText(caption);
+  if (auto* button = qobject_cast<QAbstractButton*>(&control)) button->setText(caption);
+  if (auto* frame = qobject_cast<QGroupBox*>(&control)) frame->setTitle(caption);
+}
+
+// Where the control's drawing changes when its text colours do: the pixels of its text, unless
+// something else covers them. Some styles (Kvantum) draw some captions in their theme's colours
+// whatever the palette says; for those, where the drawing changes when the control loses its
+// caption.
+std::vector<QPoint> TextPixels(QWidget& control) {
+  std::vector<QPoint> pixels = PixelsInTextColours(control);
+  if (pixels.empty() && qobject_cast<const ExpressionBox*>(&control) == nullptr) {
+    const QString caption = CaptionOf(control);
+    const QImage with_caption = Drawn(control);
+    SetCaption(control, QString());
+    const QImage without_caption = Drawn(control);
+    SetCaption(control, caption);
+    Differences(with_caption, without_caption, pixels);
   }
   return pixels;
 }

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <optional>
@@ -34,25 +35,27 @@ int CaptionWidth(const QFontMetrics& metrics, const QString& caption) {
   return std::max(metrics.horizontalAdvance(caption), metrics.boundingRect(caption).right() + 1);
 }
 
-// The option's indicator where the style's own leaves its caption too little room: as large as
-// the caption allows, never larger than the style's own (`natural`), centred on the option's
-// height.
-std::optional<QRect> ShrunkIndicator(const QStyleOptionButton& option, const QRect& natural) {
+// The option's indicator where this style lays the option out itself: as large as the caption
+// beside it allows, never larger than the style's own (`natural`), centred on the option's height.
+QRect OwnIndicator(const QStyleOptionButton& option, const QRect& natural) {
   const int room =
       option.rect.width() - CaptionWidth(option.fontMetrics, option.text) - kOptionLabelSpacing;
-  if (option.text.isEmpty() || room >= natural.right() + 1 - option.rect.left()) {
-    return std::nullopt;
-  }
-  const int side = std::max(room, 1);
+  const int side = std::clamp(room, 1, std::max(natural.width(), 1));
   const QSize size(side, side * natural.height() / std::max(natural.width(), 1));
   return QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter, size, option.rect);
 }
 
 }  // namespace
 
-std::optional<QRect> WindowStyle::ShrunkIndicator(const QStyleOptionButton& option,
-                                                  const QWidget* widget) const {
-  return lumivar::ShrunkIndicator(
+std::optional<QRect> WindowStyle::OwnIndicator(const QStyleOptionButton& option,
+                                               const QWidget* widget) const {
+  if (option.text.isEmpty()) return std::nullopt;
+  const QSize caption = option.fontMetrics.size(Qt::TextShowMnemonic, option.text);
+  if (QProxyStyle::sizeFromContents(CT_RadioButton, &option, caption, widget).width() <=
+      option.rect.width()) {
+    return std::nullopt;
+  }
+  return lumivar::OwnIndicator(
       option, QProxyStyle::subElementRect(SE_RadioButtonIndicator, &option, widget));
 }
 
@@ -60,7 +63,7 @@ QRect WindowStyle::subElementRect(SubElement element, const QStyleOption* option
                                   const QWidget* widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   if (button && (element == SE_RadioButtonIndicator || element == SE_RadioButtonContents)) {
-    if (const auto indicator = ShrunkIndicator(*button, widget)) {
+    if (const auto indicator = OwnIndicator(*button, widget)) {
       if (element == SE_RadioButtonIndicator) return *indicator;
       QRect contents = button->rect;
       contents.setLeft(indicator->right() + 1 + kOptionLabelSpacing);
@@ -74,14 +77,12 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
                               const QWidget* widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   const auto indicator =
-      element == CE_RadioButton && button ? ShrunkIndicator(*button, widget) : std::nullopt;
+      element == CE_RadioButton && button ? OwnIndicator(*button, widget) : std::nullopt;
   if (!indicator) {
     QProxyStyle::drawControl(element, option, painter, widget);
     return;
   }
-  // Styles lay out and draw their own indicator at their own size, whatever room it leaves the
-  // caption: draw it scaled down into the room, and the caption beside it, each as the style
-  // draws it.
+  // The style's indicator, scaled down into its room where it is smaller than the style's own.
   const QRect natural = QProxyStyle::subElementRect(SE_RadioButtonIndicator, option, widget);
   QStyleOptionButton part(*button);
   part.rect = natural;
@@ -93,8 +94,20 @@ void WindowStyle::drawControl(ControlElement element, const QStyleOption* option
   painter->translate(-natural.topLeft());
   QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &part, painter, widget);
   painter->restore();
-  part.rect = subElementRect(SE_RadioButtonContents, option, widget);
-  QProxyStyle::drawControl(CE_RadioButtonLabel, &part, painter, widget);
+  // The caption as most styles draw it, but in the room left to it: some styles (Kvantum) pad
+  // their caption on both sides and clip it to what the padding leaves.
+  int flags =
+      visualAlignment(button->direction, Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextShowMnemonic;
+  if (!proxy()->styleHint(SH_UnderlineShortcut, button, widget)) flags |= Qt::TextHideMnemonic;
+  const QRect caption = subElementRect(SE_RadioButtonContents, option, widget);
+  drawItemText(painter, caption, flags, button->palette, button->state & State_Enabled,
+               button->text, QPalette::WindowText);
+  if (button->state & State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*button);
+    focus.rect = subElementRect(SE_RadioButtonFocusRect, option, widget);
+    proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+  }
 }
 
 int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

@@ -10,11 +10,12 @@
 namespace lumivar {
 
 // The platform style with the changes the fixed layout needs: an option button leaves less room
-// between its indicator and its caption, and where its caption would still not fit beside the
-// style's indicator (Breeze's is larger), draws the indicator smaller, so "1" fits a 25-pixel
-// button; a flat frame draws no border, so the input rows are invisible containers; a captioned
-// frame draws its caption at its top edge and its border through the caption's middle, so the
-// controls placed near its top edge stay inside the border and leave the caption uncovered.
+// between its indicator and its caption, and where the style's own layout would still not fit
+// (Breeze's indicator is larger, Kvantum pads the caption), lays the option out itself, with the
+// indicator smaller where the caption needs it, so "1" fits a 25-pixel button; a flat frame draws
+// no border, so the input rows are invisible containers; a captioned frame draws its caption at its
+// top edge and its border through the caption's middle, so the controls placed near its top edge
+// stay inside the border and leave the caption uncovered.
 class WindowStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
@@ -31,10 +32,10 @@ class WindowStyle : public QProxyStyle {
                           QPainter* painter, const QWidget* widget = nullptr) const override;
 
  private:
-  // Where an option button's indicator goes when the style's own leaves its caption too little
-  // room; nothing where it fits.
-  std::optional<QRect> ShrunkIndicator(const QStyleOptionButton& option,
-                                       const QWidget* widget) const;
+  // Where an option button's indicator goes where the style's own layout of the option is wider
+  // than the option: then the option is laid out and its caption drawn here. Nothing where the
+  // style's layout fits.
+  std::optional<QRect> OwnIndicator(const QStyleOptionButton& option, const QWidget* widget) const;
 };
 
 }  // namespace lumivar
