@@ -82,7 +82,9 @@ installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
 }
 
-built_for_qt6() { apt-cache depends "$1" 2>/dev/null | grep -q 'Depends: libqt6'; }
+# Read whole, not piped into grep -q: with pipefail, apt-cache's long answer for a package with
+# many dependencies dies of the closed pipe and reads as "no".
+built_for_qt6() { [[ $(apt-cache depends "$1" 2>/dev/null) == *"Depends: libqt6"* ]]; }
 
 # Adds the looks' packages this release builds for Qt 6 and that are missing; the package lists
 # must be there to tell.
