@@ -42,6 +42,9 @@ class SettledFilter : public QAbstractNativeEventFilter {
   Atom atom_;
 };
 
+// How long the X server holds a fake press before it takes it.
+constexpr unsigned long kPressDelayMs = 1;
+
 struct KeySym_ {
   Qt::Key key;
   KeySym sym;
@@ -208,8 +211,11 @@ void XInput::Button(QWindow& window, QPoint global, int button, bool down,
                     Qt::KeyboardModifiers modifiers) {
   x_->fake_motion(x_->display, -1, global.x(), global.y(), CurrentTime);
   if (down) {
-    // The modifiers held for the press: the controls look at them only then.
-    x_->With(modifiers, [&] { x_->fake_button(x_->display, button, True, CurrentTime); });
+    // The modifiers held for the press: the controls look at them only then. The server holds
+    // the press a millisecond, so that it never shares the last press's time, as a hand's never
+    // does: Qt 6.11 makes no double click of a press in the same millisecond as the one before,
+    // where Qt 6.8 still made one.
+    x_->With(modifiers, [&] { x_->fake_button(x_->display, button, True, kPressDelayMs); });
   } else {
     x_->fake_button(x_->display, button, False, CurrentTime);
   }
