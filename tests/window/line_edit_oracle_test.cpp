@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <initializer_list>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -134,17 +134,24 @@ TEST(LineEditOracle, EveryDoubleAndTripleClickReachesBothControls) {
   const QString text = "A+B xyz";
   // Past the end of the text, where the last word is the one clicked.
   const std::pair<Kind, QString> clicks[] = {{Kind::DoubleClick, "xyz"}, {Kind::TripleClick, text}};
-  for (QWidget* edit : std::initializer_list<QWidget*>{new QLineEdit, new ExpressionBox}) {
-    EditWindow window(edit, 300);
-    edit->setProperty("text", text);
+  const std::function<QWidget*()> controls[] = {[] { return new QLineEdit; },
+                                                [] { return new ExpressionBox; }};
+  for (const auto& control : controls) {
+    EditWindow window(control(), 300);
+    QWidget& edit = *window.edit;
+    const char* const name = edit.metaObject()->className();
+    edit.setProperty("text", text);
+    // Clicks that never reach the window leave both controls alike, and every comparison would
+    // pass without a click played.
+    Play(Clicks(Kind::Click, 10), window);
+    ASSERT_LT(edit.property("cursorPosition").toInt(), text.size()) << "no click reached " << name;
     for (int round = 0; round < 10; ++round) {
       for (const auto& [kind, selected] : clicks) {
         // A click elsewhere first, so the next press starts a double click afresh.
         Play(Clicks(Kind::Click, 10), window);
         Play(Clicks(kind, 200), window);
-        EXPECT_EQ(StateOf(*edit).selected, selected)
-            << edit->metaObject()->className() << ", round " << round << ", "
-            << Describe(Clicks(kind, 200));
+        EXPECT_EQ(StateOf(edit).selected, selected)
+            << name << ", round " << round << ", " << Describe(Clicks(kind, 200));
       }
     }
   }
