@@ -477,6 +477,13 @@ void Play(const EditStep& step, EditWindow& window) {
   }
 }
 
+void UseSteadyTimings() {
+  QStyleHints& hints = *QGuiApplication::styleHints();
+  hints.setCursorFlashTime(0);
+  hints.setMouseDoubleClickInterval(60'000);
+  hints.setStartDragTime(60'000);
+}
+
 std::string Describe(const EditState& s) {
   std::ostringstream out;
   out << '"' << Printable(s.text) << "\" caret " << s.cursor << " selection at "
@@ -522,13 +529,7 @@ std::vector<EditState> PlayAll(QWidget* edit, const QString& start,
 std::optional<std::string> CompareWithLineEdit(const QString& start,
                                                const std::vector<EditStep>& steps, int width,
                                                const std::string& pictures, Menu menu) {
-  // A caret that never blinks, so the pictures hold it or not by the same rule. However long a
-  // loaded machine takes to play a script, a press soon after a double click is a triple click,
-  // and a press held on a selection never starts a drag of it.
-  QStyleHints& hints = *QGuiApplication::styleHints();
-  hints.setCursorFlashTime(0);
-  hints.setMouseDoubleClickInterval(60'000);
-  hints.setStartDragTime(60'000);
+  UseSteadyTimings();
   const std::vector<EditState> expected = PlayAll(new QLineEdit, start, steps, width, menu);
   const std::vector<EditState> seen = PlayAll(new ExpressionBox, start, steps, width, menu);
   for (std::size_t i = 0; i < seen.size(); ++i) {

@@ -85,6 +85,11 @@ struct EditWindow {
 
 void Play(const EditStep& step, EditWindow& window);
 
+// Timings that hold however long a loaded machine takes to play a script: a caret that never
+// blinks, so pictures hold it or not by the same rule; a press soon after a double click is a
+// triple click; a press held on a selection never starts a drag of it.
+void UseSteadyTimings();
+
 // What the user sees of the control and can ask of it.
 struct EditState {
   QString text;

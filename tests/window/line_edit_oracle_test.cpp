@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/window/edit_script.h"
+#include "window/text_box/expression_box.h"
 
 namespace lumivar::testing {
 namespace {
@@ -37,6 +41,13 @@ EditStep Type(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModif
   return Step(EditStep::Kind::Type, text, 0, modifiers);
 }
 EditStep FocusButton() { return Step(EditStep::Kind::FocusButton, {}, 0, {}); }
+// A click, a double or a triple click at `x`, without a drag.
+EditStep Clicks(EditStep::Kind kind, int x) {
+  EditStep step = Step(kind, {}, 0, {});
+  step.x = x;
+  step.x2 = x;
+  return step;
+}
 
 struct Case {
   const char* what;
@@ -103,11 +114,46 @@ TEST(LineEditOracle, TheBoxDoesWhatQtsLineEditDoes) {
        {Key(Qt::Key_Home), Key(Qt::Key_Right), Key(Qt::Key_Right), Key(Qt::Key_Left),
         Key(Qt::Key_Left)}},
       {"Select All is not offered with everything selected", "A+B", {Key(Qt::Key_A, kCtrl)}},
+      {"a triple click before a right-to-left text, past its end, selects it all",
+       QString::fromUtf8("\u05d0\u05d1\u05d2 A+B"),
+       {Clicks(EditStep::Kind::TripleClick, 20)}},
   };
   for (const Case& c : cases) {
     const std::optional<std::string> difference =
         CompareWithLineEdit(c.start, c.steps, 300, {}, Menu::Read);
     EXPECT_FALSE(difference) << c.what << ", " << *difference;
+  }
+}
+
+// The comparisons are only as good as the clicks they play: each control must take a double click
+// and a triple click as a user's, every time, or a control that missed one would be compared with
+// one that did not, and the two would differ by the timing of the run alone.
+TEST(LineEditOracle, EveryDoubleAndTripleClickReachesBothControls) {
+  using Kind = EditStep::Kind;
+  UseSteadyTimings();
+  const QString text = "A+B xyz";
+  // Past the end of the text, where the last word is the one clicked.
+  const std::pair<Kind, QString> clicks[] = {{Kind::DoubleClick, "xyz"}, {Kind::TripleClick, text}};
+  const std::function<QWidget*()> controls[] = {[] { return new QLineEdit; },
+                                                [] { return new ExpressionBox; }};
+  for (const auto& control : controls) {
+    EditWindow window(control(), 300);
+    QWidget& edit = *window.edit;
+    const char* const name = edit.metaObject()->className();
+    edit.setProperty("text", text);
+    // Clicks that never reach the window leave both controls alike, and every comparison would
+    // pass without a click played.
+    Play(Clicks(Kind::Click, 10), window);
+    ASSERT_LT(edit.property("cursorPosition").toInt(), text.size()) << "no click reached " << name;
+    for (int round = 0; round < 10; ++round) {
+      for (const auto& [kind, selected] : clicks) {
+        // A click elsewhere first, so the next press starts a double click afresh.
+        Play(Clicks(Kind::Click, 10), window);
+        Play(Clicks(kind, 200), window);
+        EXPECT_EQ(StateOf(edit).selected, selected)
+            << name << ", round " << round << ", " << Describe(Clicks(kind, 200));
+      }
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 
 // After Qt's headers, whose names Xlib's macros (None, Bool, Status) would take.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
@@ -90,14 +91,27 @@ struct XInput::Connection {
   Atom settled = None;
   unsigned long serial = 0;
   std::unique_ptr<SettledFilter> filter;
+  // An unmapped window of this connection's own, whose property changes the server stamps with
+  // its time.
+  Window clock = None;
+  Time last_press = 0;  // the server's time once the last press was taken
 
   ~Connection() {
     if (filter) QCoreApplication::instance()->removeNativeEventFilter(filter.get());
+    if (clock != None) XDestroyWindow(display, clock);
     if (display) XCloseDisplay(display);
     if (xtest) dlclose(xtest);
   }
 
   void Press(KeyCode code, bool down) { fake_key(display, code, down, CurrentTime); }
+
+  // The server's time, in milliseconds, from the notice of an empty change to the clock window.
+  Time Now() {
+    XChangeProperty(display, clock, settled, XA_CARDINAL, 32, PropModeAppend, nullptr, 0);
+    XEvent event;
+    XWindowEvent(display, clock, PropertyChangeMask, &event);
+    return event.xproperty.time;
+  }
 
   // Holds the modifiers down while `act` runs.
   template <typename Act>
@@ -129,6 +143,8 @@ XInput::XInput() {
   x->settled = XInternAtom(x->display, "LUMIVAR_INPUT_SETTLED", False);
   x->filter = std::make_unique<SettledFilter>(x->settled);
   QCoreApplication::instance()->installNativeEventFilter(x->filter.get());
+  x->clock = XCreateSimpleWindow(x->display, DefaultRootWindow(x->display), 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(x->display, x->clock, PropertyChangeMask);
   x_ = std::move(x);
 }
 
@@ -208,12 +224,19 @@ void XInput::Button(QWindow& window, QPoint global, int button, bool down,
                     Qt::KeyboardModifiers modifiers) {
   x_->fake_motion(x_->display, -1, global.x(), global.y(), CurrentTime);
   if (down) {
+    // A press never comes in the millisecond of the press before, as a hand's never does: Qt 6.11
+    // makes no double click of two presses in the same millisecond, where Qt 6.8 still made one.
+    // The server's clock moves on within a millisecond; the deadline only bounds the wait.
+    const QDeadlineTimer deadline(1000);
+    while (x_->Now() == x_->last_press && !deadline.hasExpired()) {
+    }
     // The modifiers held for the press: the controls look at them only then.
     x_->With(modifiers, [&] { x_->fake_button(x_->display, button, True, CurrentTime); });
   } else {
     x_->fake_button(x_->display, button, False, CurrentTime);
   }
   Settle(window);
+  if (down) x_->last_press = x_->Now();
 }
 
 void XInput::MoveTo(QWindow& window, QPoint global) {
