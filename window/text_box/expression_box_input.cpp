@@ -21,6 +21,7 @@
 #include "window/text_box/caret_moves.h"
 #include "window/text_box/editing_keys.h"
 #include "window/text_box/expression_box.h"
+#include "window/text_box/line_edit_palette.h"
 
 namespace lumivar {
 
@@ -40,10 +41,20 @@ QString MenuText(const char* text, QKeySequence::StandardKey key) {
 }  // namespace
 
 bool ExpressionBox::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    auto& key = static_cast<QKeyEvent&>(*event);
-    if (EditingActionOf(key)) key.accept();
-    return true;
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      auto& key = static_cast<QKeyEvent&>(*event);
+      if (EditingActionOf(key)) key.accept();
+      return true;
+    }
+    // Where Qt may have forgotten the line edit's palette the box asked for.
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::ThemeChange:
+      FollowLineEditPalette(staticMetaObject.className());
+      break;
+    default:
+      break;
   }
   return QWidget::event(event);
 }
