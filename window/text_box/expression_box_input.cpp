@@ -21,7 +21,6 @@
 #include "window/text_box/caret_moves.h"
 #include "window/text_box/editing_keys.h"
 #include "window/text_box/expression_box.h"
-#include "window/text_box/line_edit_palette.h"
 
 namespace lumivar {
 
@@ -41,20 +40,10 @@ QString MenuText(const char* text, QKeySequence::StandardKey key) {
 }  // namespace
 
 bool ExpressionBox::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-      auto& key = static_cast<QKeyEvent&>(*event);
-      if (EditingActionOf(key)) key.accept();
-      return true;
-    }
-    // Where Qt may have forgotten the line edit's palette the box asked for.
-    case QEvent::ApplicationPaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::ThemeChange:
-      FollowLineEditPalette(staticMetaObject.className());
-      break;
-    default:
-      break;
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto& key = static_cast<QKeyEvent&>(*event);
+    if (EditingActionOf(key)) key.accept();
+    return true;
   }
   return QWidget::event(event);
 }

@@ -5,18 +5,15 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QScopedValueRollback>
 
 namespace lumivar {
 
 void FollowLineEditPalette(const char* class_name) {
-  // Qt tells every widget of the class of the new palette, and each asks again when told: once
-  // given, the palette is not asked for again, nor while it is being given.
-  static bool giving = false;
+  // Giving it tells every widget of the class, so it is given once, not once a widget.
   const QPalette line_edit = QApplication::palette("QLineEdit");
-  if (giving || QApplication::palette(class_name) == line_edit) return;
-  const QScopedValueRollback<bool> give(giving, true);
-  QApplication::setPalette(line_edit, class_name);
+  if (QApplication::palette(class_name) != line_edit) {
+    QApplication::setPalette(line_edit, class_name);
+  }
 }
 
 }  // namespace lumivar
