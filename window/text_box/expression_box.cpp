@@ -489,9 +489,14 @@ void ExpressionBox::changeEvent(QEvent* event) {
       EnsureCaretVisible();
       updateGeometry();
       break;
+    case QEvent::PaletteChange:
+      // The desktop's theme changed, for one: Qt gave the box the window's new colours, and gives
+      // line edits theirs.
+      FollowLineEditPalette(staticMetaObject.className());
+      update();
+      break;
     case QEvent::ActivationChange:
     case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
       update();
       break;
     default:

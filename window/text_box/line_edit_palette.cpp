@@ -5,15 +5,18 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QScopedValueRollback>
 
 namespace lumivar {
 
 void FollowLineEditPalette(const char* class_name) {
-  // Giving it tells every widget of the class, so it is given once, not once a widget.
+  // Giving it changes the palette of every widget of the class, and each asks again: it is given
+  // once, not once a widget, and not again while it is being given.
+  static bool giving = false;
   const QPalette line_edit = QApplication::palette("QLineEdit");
-  if (QApplication::palette(class_name) != line_edit) {
-    QApplication::setPalette(line_edit, class_name);
-  }
+  if (giving || QApplication::palette(class_name) == line_edit) return;
+  const QScopedValueRollback<bool> give(giving, true);
+  QApplication::setPalette(line_edit, class_name);
 }
 
 }  // namespace lumivar
