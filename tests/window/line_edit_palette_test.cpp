@@ -3,7 +3,11 @@
 
 // The text box in the colours a platform theme gives line edits apart from windows.
 
+#include <dlfcn.h>
+#include <glib-object.h>
+
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
@@ -65,6 +69,57 @@ TEST_F(LineEditPaletteTest, TheBoxIsDrawnInTheLineEditsColoursUnderWhatTheWindow
     EXPECT_EQ(BaseShown(line_edit), c.shown.name());
     EXPECT_EQ(BaseShown(*box), c.shown.name());
   }
+}
+
+// GTK's settings, in a program whose platform theme is GTK's: what GNOME's settings daemon changes
+// when the user picks another theme, or turns the desktop dark.
+class GtkTheme {
+ public:
+  GtkTheme() {
+    if (gtk_ == nullptr) return;
+    using Get = GObject* (*)();
+    const auto get = reinterpret_cast<Get>(dlsym(gtk_, "gtk_settings_get_default"));
+    settings_ = get ? get() : nullptr;
+    if (settings_) g_object_get(settings_, "gtk-theme-name", &previous_, nullptr);
+  }
+  ~GtkTheme() {
+    if (settings_) Set(previous_);
+    g_free(previous_);
+    if (gtk_) dlclose(gtk_);
+  }
+  GtkTheme(const GtkTheme&) = delete;
+  GtkTheme& operator=(const GtkTheme&) = delete;
+
+  bool InUse() const { return settings_ != nullptr; }
+  void Set(const char* name) { g_object_set(settings_, "gtk-theme-name", name, nullptr); }
+
+ private:
+  void* gtk_ = dlopen("libgtk-3.so.0", RTLD_NOW | RTLD_NOLOAD);  // only where loaded already
+  GObject* settings_ = nullptr;
+  gchar* previous_ = nullptr;
+};
+
+// The desktop turns dark while the program runs: the box takes the line edit's new colours, not
+// the window's. On a desktop of its own, under Qt's GTK platform theme.
+TEST(LineEditThemeChange, TheBoxTakesTheLineEditsColoursOfTheNewTheme) {
+  GtkTheme theme;
+  if (!theme.InUse()) GTEST_SKIP() << "the platform theme is not GTK's";
+  QWidget window;
+  auto* line_edit = new QLineEdit(&window);
+  auto* box = new ExpressionBox(&window);
+  line_edit->setGeometry(0, 0, 200, 30);
+  box->setGeometry(0, 40, 200, 30);
+  window.show();
+  const QString light = BaseShown(*line_edit);
+  ASSERT_EQ(BaseShown(*box), light);
+  theme.Set("Adwaita-dark");
+  const QDeadlineTimer deadline(5000);
+  while ((BaseShown(*line_edit) == light || BaseShown(*box) != BaseShown(*line_edit)) &&
+         !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  if (BaseShown(*line_edit) == light) GTEST_SKIP() << "this Qt's GTK theme keeps its colours";
+  EXPECT_EQ(BaseShown(*box), BaseShown(*line_edit));
 }
 
 }  // namespace
