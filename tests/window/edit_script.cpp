@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -311,10 +312,18 @@ EditWindow::EditWindow(QWidget* edit_control, int width)
     if (!input.AwaitPlaced(*window.windowHandle())) {
       qWarning("the edit window was not placed and focused in time");
     }
-    // A right click on the button first, so the script's first click is not a double click
-    // with the last click of the run before.
+    // The pointer on the button, and seen there: a compositor gives a window that just opened
+    // the pointer a moment after it has the keyboard, and a click before that goes astray.
     QWindow& handle = *window.windowHandle();
     const QPoint at = button->mapToGlobal(button->rect().center());
+    input.MoveTo(handle, at);
+    const QDeadlineTimer deadline(5000);
+    while (!button->underMouse() && !deadline.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (!button->underMouse()) qWarning("the edit window did not get the pointer in time");
+    // A right click on the button first, so the script's first click is not a double click
+    // with the last click of the run before.
     input.Button(handle, at, 3, true);
     input.Button(handle, at, 3, false);
   }

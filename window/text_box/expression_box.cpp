@@ -17,6 +17,7 @@
 #include "window/qt_version.h"
 #include "window/text_box/caret_moves.h"
 #include "window/text_box/expression_box_accessible.h"
+#include "window/text_box/line_edit_palette.h"
 
 namespace lumivar {
 
@@ -43,6 +44,8 @@ ExpressionBox::ExpressionBox(QWidget* parent)
   setAcceptDrops(true);
   setCursor(Qt::IBeamCursor);
   setBackgroundRole(QPalette::Base);
+  // Drawn in the colours the desktop gives line edits, where they differ from a window's.
+  FollowLineEditPalette(staticMetaObject.className());
   setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
 }
 
@@ -486,9 +489,14 @@ void ExpressionBox::changeEvent(QEvent* event) {
       EnsureCaretVisible();
       updateGeometry();
       break;
+    case QEvent::PaletteChange:
+      // The desktop's theme changed, for one: Qt gave the box the window's new colours, and gives
+      // line edits theirs.
+      FollowLineEditPalette(staticMetaObject.className());
+      update();
+      break;
     case QEvent::ActivationChange:
     case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
       update();
       break;
     default:
