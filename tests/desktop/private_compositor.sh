@@ -70,6 +70,9 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
     cp "$(command -v kwin_wayland)" "$scratch/kwin_wayland"
     local output=(--virtual)
     [[ -n ${LUMIVAR_COMPOSITOR_SCREEN:-} ]] && output=(--x11-display "$LUMIVAR_COMPOSITOR_SCREEN")
+    # Plasma 6.7 on asks the user before an X program's made-up input (XTEST) reaches the
+    # desktop, and unanswered drops it; here the only such input is the tests'.
+    printf '[Xwayland]\nXwaylandEisNoPrompt=true\n' >>"${XDG_CONFIG_HOME:?}/kwinrc"
     QT_LOGGING_RULES="kwin_scripting=true" timeout 900 "$scratch/kwin_wayland" "${output[@]}" \
       --width 1024 --height 768 --socket "$socket" --xwayland --no-lockscreen \
       --no-global-shortcuts >"$LUMIVAR_COMPOSITOR_LOG" 2>&1 &

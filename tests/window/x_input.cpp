@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWindow>
 #include <array>
 #include <utility>
@@ -103,7 +104,48 @@ struct XInput::Connection {
     if (xtest) dlclose(xtest);
   }
 
-  void Press(KeyCode code, bool down) { fake_key(display, code, down, CurrentTime); }
+  // Waits until the server's own state says `done`: where a compositor passes fake input on
+  // (Plasma 6.7's kwin takes it in and gives it back to its Xwayland), it reaches the server, and
+  // the window, only after the call has returned. Xvfb has taken it by then.
+  template <typename Done>
+  void Await(Done done) {
+    const QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired()) QThread::usleep(200);
+  }
+
+  void Press(KeyCode code, bool down) {
+    fake_key(display, code, down, CurrentTime);
+    Await([&] {
+      std::array<char, 32> keys{};
+      XQueryKeymap(display, keys.data());
+      return bool(keys[code / 8] & (1 << (code % 8))) == down;
+    });
+  }
+
+  // Where the pointer is and which buttons are down, as the server has them.
+  std::pair<QPoint, unsigned> Pointer() {
+    Window root = None;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    int window_x = 0;
+    int window_y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &window_x, &window_y,
+                  &mask);
+    return {QPoint(x, y), mask};
+  }
+
+  void Move(QPoint global) {
+    fake_motion(display, -1, global.x(), global.y(), CurrentTime);
+    Await([&] { return Pointer().first == global; });
+  }
+
+  void Click(int button, bool down) {
+    fake_button(display, button, down, CurrentTime);
+    const unsigned mask = Button1Mask << (button - 1);
+    Await([&] { return bool(Pointer().second & mask) == down; });
+  }
 
   // The server's time, in milliseconds, from the notice of an empty change to the clock window.
   Time Now() {
@@ -222,7 +264,7 @@ bool XInput::Type(QWindow& window, QChar c) {
 
 void XInput::Button(QWindow& window, QPoint global, int button, bool down,
                     Qt::KeyboardModifiers modifiers) {
-  x_->fake_motion(x_->display, -1, global.x(), global.y(), CurrentTime);
+  x_->Move(global);
   if (down) {
     // A press never comes in the millisecond of the press before, as a hand's never does: Qt 6.11
     // makes no double click of two presses in the same millisecond, where Qt 6.8 still made one.
@@ -231,16 +273,16 @@ void XInput::Button(QWindow& window, QPoint global, int button, bool down,
     while (x_->Now() == x_->last_press && !deadline.hasExpired()) {
     }
     // The modifiers held for the press: the controls look at them only then.
-    x_->With(modifiers, [&] { x_->fake_button(x_->display, button, True, CurrentTime); });
+    x_->With(modifiers, [&] { x_->Click(button, true); });
   } else {
-    x_->fake_button(x_->display, button, False, CurrentTime);
+    x_->Click(button, false);
   }
   Settle(window);
   if (down) x_->last_press = x_->Now();
 }
 
 void XInput::MoveTo(QWindow& window, QPoint global) {
-  x_->fake_motion(x_->display, -1, global.x(), global.y(), CurrentTime);
+  x_->Move(global);
   Settle(window);
 }
 
