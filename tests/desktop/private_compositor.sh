@@ -100,6 +100,11 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
       cat "$scratch/portal.log" >&2
       exit 1
     fi
+    # mutter 51 (not 48) hands an X program's made-up input (XTEST) to the desktop only after the
+    # user allows remote interaction in the portal's dialog; here the only such input is the
+    # tests', and the dialog is answered as the user would. Older mutters never ask.
+    timeout 900 /usr/bin/python3 "$(dirname "$(realpath "$0")")/allow_remote_interaction.py" \
+      >>"$scratch/portal.log" 2>&1 &
   }
 
   x_display() {
