@@ -29,8 +29,12 @@ def portal_dialogs():
             yield from (window for window in app if window is not None)
 
 
-def answer(dialog):
-    """Does the next step a user takes in the dialog; True once it has been answered."""
+def answer(dialog, answered):
+    """Does the next step a user takes in the dialog; True once it has been answered. `answered`
+    holds the dialogs answered before: a second press while one closes makes the backend answer
+    twice and end, and reading them again on every round costs the tests' time."""
+    if dialog.path in answered:
+        return False
     # The row around the switch is a switch of the same name too, one without actions.
     switch = pyatspi.findDescendant(
         dialog, lambda a: a.getRole() == pyatspi.ROLE_SWITCH and a.name == INTERACTION_SWITCH
@@ -45,16 +49,18 @@ def answer(dialog):
     if share is None or not has_state(share, pyatspi.STATE_SENSITIVE):
         return False
     press_action(share)
+    answered.add(dialog.path)
     return True
 
 
 def main():
+    answered = set()
     while True:
         for dialog in portal_dialogs():
             try:
-                if answer(dialog):
+                if answer(dialog, answered):
                     print("allow_remote_interaction: allowed the X server's made-up input",
-                          file=sys.stderr)
+                          file=sys.stderr, flush=True)
             except Exception:  # pylint: disable=broad-except
                 # The dialog went while it was being read; the next round sees what is left.
                 pass
