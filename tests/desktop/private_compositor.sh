@@ -102,6 +102,26 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
     fi
   }
 
+  # mutter 51 (not 48) starts its Xwayland so that an X program's made-up input (XTEST) reaches
+  # the desktop only once the user has allowed remote interaction in the portal's dialog, asked
+  # anew for every X program; here the only such input is the tests'. The dialogs are answered as
+  # the user would, and the first is asked for (by a made-up Shift key: xdotool's pointer moves
+  # are warps, not XTEST) and answered before the command starts.
+  allow_made_up_input() {
+    local answers="$scratch/remote-interaction.log"
+    timeout 900 /usr/bin/python3 "$(dirname "$(realpath "$0")")/allow_remote_interaction.py" \
+      2>&1 | tee "$answers" >&2 &
+    local answerer=$! xwayland
+    # The compositor runs under timeout, and its Xwayland under it.
+    xwayland=$(pgrep -x -P "$(pgrep -d , -P "$compositor_pid")" Xwayland) || return 0
+    grep -qzx -- -enable-ei-portal "/proc/$xwayland/cmdline" || return 0
+    xdotool key shift
+    if ! wait_for_program "$answerer" 30 grep -q allowed "$answers"; then
+      echo "private_compositor: the remote interaction dialog was not answered" >&2
+      exit 1
+    fi
+  }
+
   x_display() {
     local socket
     for socket in /tmp/.X11-unix/X*; do
@@ -133,7 +153,10 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   # the session's display and desktop.
   dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XAUTHORITY XDG_SESSION_TYPE \
     XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION KDE_SESSION_VERSION
-  [[ $desktop == gnome ]] && start_portal
+  if [[ $desktop == gnome ]]; then
+    start_portal
+    allow_made_up_input
+  fi
   unset LUMIVAR_COMPOSITOR_SCRATCH LUMIVAR_PRIVATE_NAMESPACE
   status=0
   "$@" || status=$?
