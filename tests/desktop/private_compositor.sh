@@ -108,6 +108,8 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   # the user would, and the first is asked for (by a made-up Shift key: xdotool's pointer moves
   # are warps, not XTEST) and answered before the command starts.
   allow_made_up_input() {
+    # An Xwayland that cannot ask never does, and then nothing need watch the accessibility bus.
+    [[ $(Xwayland -help 2>&1) == *-enable-ei-portal* ]] || return 0
     local answers="$scratch/remote-interaction.log"
     timeout 900 /usr/bin/python3 "$(dirname "$(realpath "$0")")/allow_remote_interaction.py" \
       2>&1 | tee "$answers" >&2 &
