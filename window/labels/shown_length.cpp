@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "window/text_box/character_cut.h"
+
 namespace lumivar {
 
 namespace {
@@ -13,12 +15,9 @@ namespace {
 // `length` or one more, so the part does not split a character's two halves.
 qsizetype WholeCharacters(QStringView text, TextEnd end, qsizetype length) {
   length = std::min(length, text.size());
-  if (length == 0 || length == text.size()) return length;
-  const bool split = end == TextEnd::Start
-                         ? text[length - 1].isHighSurrogate() && text[length].isLowSurrogate()
-                         : text[text.size() - length].isLowSurrogate() &&
-                               text[text.size() - length - 1].isHighSurrogate();
-  return split ? length + 1 : length;
+  return end == TextEnd::Start
+             ? CharacterCut(text, length, CutMoves::On)
+             : text.size() - CharacterCut(text, text.size() - length, CutMoves::Back);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "window/text_box/caret_moves.h"
+#include "window/text_box/character_cut.h"
 
 namespace lumivar {
 
@@ -80,11 +81,9 @@ bool EditableText::ReplaceSelection(const QString& inserted, TextEdit::Kind kind
 bool EditableText::Backspace() {
   if (HasSelection()) return Delete();
   if (cursor_ == 0) return false;
-  // A character made of several code units goes one unit at a time, as in the line edit, so a
-  // letter keeps its base when an accent is taken back.
-  const bool pair =
-      cursor_ > 1 && text_[cursor_ - 1].isLowSurrogate() && text_[cursor_ - 2].isHighSurrogate();
-  const qsizetype from = pair ? cursor_ - 2 : cursor_ - 1;
+  // A character made of several code points goes one at a time, as in the line edit, so a
+  // letter keeps its base when an accent is taken back; a code point's two halves go together.
+  const qsizetype from = CharacterCut(text_, cursor_ - 1, CutMoves::Back);
   return Edit(from, cursor_ - from, {}, TextEdit::Kind::Erasing);
 }
 

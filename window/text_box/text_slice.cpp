@@ -11,19 +11,11 @@
 #include <algorithm>
 
 #include "window/qt_version.h"
+#include "window/text_box/character_cut.h"
 
 namespace lumivar {
 
 namespace {
-
-// A slice edge never splits a surrogate pair.
-qsizetype ClearOfPairs(const QString& text, qsizetype position) {
-  if (position > 0 && position < text.size() && text[position].isLowSurrogate() &&
-      text[position - 1].isHighSurrogate()) {
-    return position - 1;
-  }
-  return position;
-}
 
 // As the line edit shows them: control characters but the tab, and line breaks, take the room of
 // a blank.
@@ -42,8 +34,9 @@ QString Displayed(QStringView text) {
 
 void TextSlice::LayOutFrom(const QString& text, qsizetype start, qsizetype chars, const QFont& font,
                            const Preedit& preedit, Qt::LayoutDirection direction) {
-  start_ = ClearOfPairs(text, std::clamp<qsizetype>(start, 0, text.size()));
-  end_ = ClearOfPairs(text, std::min(text.size(), start_ + chars));
+  // A slice's edges never split a character.
+  start_ = CharacterCut(text, std::clamp<qsizetype>(start, 0, text.size()), CutMoves::Back);
+  end_ = CharacterCut(text, std::min(text.size(), start_ + chars), CutMoves::Back);
   LayOut(text, font, preedit, direction);
 }
 
