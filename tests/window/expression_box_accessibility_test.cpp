@@ -1,11 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The LUMIVAR developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
+#include <string>
+#include <vector>
 
 #include "tests/window/window_fixture.h"
+#include "window/text_box/screen_reader_events.h"
 
 namespace lumivar::testing {
 namespace {
@@ -99,6 +106,70 @@ TEST_F(BoxAccessibilityTest, EditsThroughTheInterfaceAreUndoable) {
   EXPECT_EQ(text->text(0, text->characterCount()), "A+B");
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(text->text(0, text->characterCount()), "");
+}
+
+// What screen readers are told of the text the user puts in, as a screen reader listening hears.
+class AnnouncementTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    inserted.clear();
+    SetScreenReaderListening(true);
+    previous_handler = QAccessible::installUpdateHandler(&Record);
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(previous_handler);
+    SetScreenReaderListening(false);
+    WindowTest::TearDown();
+  }
+
+  // As when a screen reader comes: Qt's platform accessibility turns active.
+  static void SetScreenReaderListening(bool listening) {
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(accessibility, nullptr);
+    accessibility->setActive(listening);
+  }
+
+  static void Record(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextInserted) {
+      inserted.push_back(static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
+    }
+  }
+
+  static inline std::vector<QString> inserted;
+  QAccessible::UpdateHandler previous_handler = nullptr;
+};
+
+struct LongInsertion {
+  const char* name;
+  std::u16string after_longest;  // what follows the longest part an announcement carries
+  qsizetype announced;           // how much of that part is told
+};
+
+// The two halves of U+1F600.
+constexpr char16_t kHigh = 0xD83D;
+constexpr char16_t kLow = 0xDE00;
+
+const LongInsertion kLongInsertions[] = {
+    {"letters", u"xy", kLongestAnnouncedChange},
+    {"a pair across the cut", {kHigh, kLow}, kLongestAnnouncedChange - 1},
+    {"a lone high half at the cut", {kHigh, u'y'}, kLongestAnnouncedChange},
+    {"a lone low half after the cut", {u'x', kLow}, kLongestAnnouncedChange},
+};
+
+// Of a long paste, screen readers are told its start, cut where no character is parted.
+TEST_F(AnnouncementTest, ALongInsertionIsToldUpToTheCutThatPartsNoCharacter) {
+  auto* box = Find<ExpressionBox>("Text1");
+  for (const LongInsertion& insertion : kLongInsertions) {
+    box->clear();
+    inserted.clear();
+    const QString text = QString(kLongestAnnouncedChange - 1, u'a') +
+                         QString::fromStdU16String(insertion.after_longest);
+    box->insert(text);
+    ASSERT_EQ(inserted.size(), 1u) << insertion.name;
+    EXPECT_EQ(inserted.front(), text.first(insertion.announced)) << insertion.name;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "window/text_box/expression_box.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPainter>
@@ -16,8 +15,8 @@
 
 #include "window/qt_version.h"
 #include "window/text_box/caret_moves.h"
-#include "window/text_box/expression_box_accessible.h"
 #include "window/text_box/line_edit_palette.h"
+#include "window/text_box/screen_reader_events.h"
 
 namespace lumivar {
 
@@ -118,19 +117,14 @@ void ExpressionBox::SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell t
 
 void ExpressionBox::CaretPlaced(qsizetype old_cursor, qsizetype old_anchor, Tell tell) {
   const bool selection_changed = old_anchor != old_cursor || hasSelectedText();
-  const bool tell_screen_readers = tell == Tell::ScreenReaders && QAccessible::isActive();
+  const bool tell_screen_readers = tell == Tell::ScreenReaders;
   if (old_cursor != model_.Cursor()) {
-    if (tell_screen_readers) {
-      QAccessibleTextCursorEvent moved(this, cursorPosition());
-      QAccessible::updateAccessibility(&moved);
-    }
+    if (tell_screen_readers) AnnounceCaret(*this, cursorPosition());
     emit cursorPositionChanged(static_cast<int>(old_cursor), cursorPosition());
   }
   if (selection_changed) {
     if (tell_screen_readers) {
-      QAccessibleTextSelectionEvent selected(this, selectionStart(), selectionEnd());
-      selected.setCursorPosition(cursorPosition());
-      QAccessible::updateAccessibility(&selected);
+      AnnounceSelection(*this, selectionStart(), selectionEnd(), cursorPosition());
     }
     emit selectionChanged();
   }

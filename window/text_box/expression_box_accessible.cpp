@@ -182,30 +182,4 @@ QAccessibleInterface* CreateExpressionBoxInterface(const QString& class_name, QO
   return nullptr;
 }
 
-namespace {
-
-QString Announced(const QString& part) {
-  if (part.size() <= kLongestAnnouncedChange) return part;
-  const bool split = part[kLongestAnnouncedChange - 1].isHighSurrogate();
-  return part.first(kLongestAnnouncedChange - (split ? 1 : 0));
-}
-
-}  // namespace
-
-void AnnounceTextChange(ExpressionBox& box, qsizetype position, const QString& removed,
-                        const QString& inserted) {
-  if (!QAccessible::isActive()) return;
-  const int at = static_cast<int>(position);
-  if (!removed.isEmpty() && !inserted.isEmpty()) {
-    QAccessibleTextUpdateEvent updated(&box, at, Announced(removed), Announced(inserted));
-    QAccessible::updateAccessibility(&updated);
-  } else if (!removed.isEmpty()) {
-    QAccessibleTextRemoveEvent gone(&box, at, Announced(removed));
-    QAccessible::updateAccessibility(&gone);
-  } else if (!inserted.isEmpty()) {
-    QAccessibleTextInsertEvent added(&box, at, Announced(inserted));
-    QAccessible::updateAccessibility(&added);
-  }
-}
-
 }  // namespace lumivar
