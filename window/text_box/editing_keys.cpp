@@ -14,50 +14,62 @@ namespace lumivar {
 
 namespace {
 
-using Action = EditingAction;
-
 // The standard keys the box acts on, in the order the line edit tries them, with what each does
 // in the Windows scheme and in the others. A key sequence bound to two standard keys does what
 // the first says.
 struct EditingKey {
   QKeySequence::StandardKey key;
-  Action windows;
-  Action others;
+  EditingAction windows;
+  EditingAction others;
   // Only this one of the standard key's sequences, when given.
   std::optional<QKeyCombination> only = std::nullopt;
 };
 
+using By = CaretStep::By;
+
+constexpr CaretStep Step(By by, Side side) { return {by, side}; }
+constexpr CaretStep Select(By by, Side side) { return {by, side, true}; }
+
+constexpr HomeOrEnd kHome{.end = false};
+constexpr HomeOrEnd kEnd{.end = true};
+constexpr HomeOrEnd kSelectToHome{.end = false, .mark = true};
+constexpr HomeOrEnd kSelectToEnd{.end = true, .mark = true};
+
 constexpr EditingKey kEditingKeys[] = {
-    {QKeySequence::Undo, Action::Undo, Action::Undo},
-    {QKeySequence::Redo, Action::Redo, Action::Redo},
-    {QKeySequence::SelectAll, Action::SelectAll, Action::SelectAll},
-    {QKeySequence::Copy, Action::Copy, Action::Copy},
+    {QKeySequence::Undo, BoxCommand::Undo, BoxCommand::Undo},
+    {QKeySequence::Redo, BoxCommand::Redo, BoxCommand::Redo},
+    {QKeySequence::SelectAll, BoxCommand::SelectAll, BoxCommand::SelectAll},
+    {QKeySequence::Copy, ClipboardUse::Copy, ClipboardUse::Copy},
     // X11's Ctrl+Shift+Insert pastes what is selected anywhere on the desktop.
-    {QKeySequence::Paste, Action::Paste, Action::PasteSelection,
+    {QKeySequence::Paste, ClipboardUse::Paste, ClipboardUse::PasteSelection,
      Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Insert},
-    {QKeySequence::Paste, Action::Paste, Action::Paste},
-    {QKeySequence::Cut, Action::Cut, Action::Cut},
-    {QKeySequence::DeleteEndOfLine, Action::CutToEndOfLine, Action::CutToEndOfLine},
-    {QKeySequence::MoveToStartOfLine, Action::Home, Action::Home},
-    {QKeySequence::MoveToStartOfBlock, Action::Home, Action::Home},
-    {QKeySequence::MoveToEndOfLine, Action::End, Action::End},
-    {QKeySequence::MoveToEndOfBlock, Action::End, Action::End},
-    {QKeySequence::SelectStartOfLine, Action::SelectToHome, Action::SelectToHome},
-    {QKeySequence::SelectStartOfBlock, Action::SelectToHome, Action::SelectToHome},
-    {QKeySequence::SelectEndOfLine, Action::SelectToEnd, Action::SelectToEnd},
-    {QKeySequence::SelectEndOfBlock, Action::SelectToEnd, Action::SelectToEnd},
-    {QKeySequence::MoveToNextChar, Action::StepRight, Action::StepRightOrToSelectionEnd},
-    {QKeySequence::SelectNextChar, Action::SelectRight, Action::SelectRight},
-    {QKeySequence::MoveToPreviousChar, Action::StepLeft, Action::StepLeftOrToSelectionStart},
-    {QKeySequence::SelectPreviousChar, Action::SelectLeft, Action::SelectLeft},
-    {QKeySequence::MoveToNextWord, Action::WordRight, Action::WordRight},
-    {QKeySequence::MoveToPreviousWord, Action::WordLeft, Action::WordLeft},
-    {QKeySequence::SelectNextWord, Action::SelectWordRight, Action::SelectWordRight},
-    {QKeySequence::SelectPreviousWord, Action::SelectWordLeft, Action::SelectWordLeft},
-    {QKeySequence::Delete, Action::Delete, Action::Delete},
-    {QKeySequence::DeleteEndOfWord, Action::DeleteEndOfWord, Action::DeleteEndOfWord},
-    {QKeySequence::DeleteStartOfWord, Action::DeleteStartOfWord, Action::DeleteStartOfWord},
-    {QKeySequence::DeleteCompleteLine, Action::CutLine, Action::CutLine},
+    {QKeySequence::Paste, ClipboardUse::Paste, ClipboardUse::Paste},
+    {QKeySequence::Cut, ClipboardUse::Cut, ClipboardUse::Cut},
+    {QKeySequence::DeleteEndOfLine, ClipboardUse::CutToEndOfLine, ClipboardUse::CutToEndOfLine},
+    {QKeySequence::MoveToStartOfLine, kHome, kHome},
+    {QKeySequence::MoveToStartOfBlock, kHome, kHome},
+    {QKeySequence::MoveToEndOfLine, kEnd, kEnd},
+    {QKeySequence::MoveToEndOfBlock, kEnd, kEnd},
+    {QKeySequence::SelectStartOfLine, kSelectToHome, kSelectToHome},
+    {QKeySequence::SelectStartOfBlock, kSelectToHome, kSelectToHome},
+    {QKeySequence::SelectEndOfLine, kSelectToEnd, kSelectToEnd},
+    {QKeySequence::SelectEndOfBlock, kSelectToEnd, kSelectToEnd},
+    {QKeySequence::MoveToNextChar, Step(By::Character, Side::Right),
+     Step(By::CharacterOrSelectionEdge, Side::Right)},
+    {QKeySequence::SelectNextChar, Select(By::Character, Side::Right),
+     Select(By::Character, Side::Right)},
+    {QKeySequence::MoveToPreviousChar, Step(By::Character, Side::Left),
+     Step(By::CharacterOrSelectionEdge, Side::Left)},
+    {QKeySequence::SelectPreviousChar, Select(By::Character, Side::Left),
+     Select(By::Character, Side::Left)},
+    {QKeySequence::MoveToNextWord, Step(By::Word, Side::Right), Step(By::Word, Side::Right)},
+    {QKeySequence::MoveToPreviousWord, Step(By::Word, Side::Left), Step(By::Word, Side::Left)},
+    {QKeySequence::SelectNextWord, Select(By::Word, Side::Right), Select(By::Word, Side::Right)},
+    {QKeySequence::SelectPreviousWord, Select(By::Word, Side::Left), Select(By::Word, Side::Left)},
+    {QKeySequence::Delete, Erasure::Delete, Erasure::Delete},
+    {QKeySequence::DeleteEndOfWord, Erasure::DeleteEndOfWord, Erasure::DeleteEndOfWord},
+    {QKeySequence::DeleteStartOfWord, Erasure::DeleteStartOfWord, Erasure::DeleteStartOfWord},
+    {QKeySequence::DeleteCompleteLine, ClipboardUse::CutLine, ClipboardUse::CutLine},
 };
 
 // Whether a key types its text, by the line edit's rule: its first character decides.
@@ -99,12 +111,12 @@ std::optional<EditingAction> EditingActionOf(const QKeyEvent& event) {
   }
   if ((event.key() == Qt::Key_Up || event.key() == Qt::Key_Down) &&
       event.modifiers() & Qt::ControlModifier) {
-    return Action::Complete;
+    return BoxCommand::Complete;
   }
   if (event.key() == Qt::Key_Backspace) {
-    return event.modifiers() & Qt::ControlModifier ? Action::DeleteWordBack : Action::Backspace;
+    return event.modifiers() & Qt::ControlModifier ? Erasure::DeleteWordBack : Erasure::Backspace;
   }
-  if (TypesText(event)) return Action::Type;
+  if (TypesText(event)) return BoxCommand::Type;
   return std::nullopt;
 }
 

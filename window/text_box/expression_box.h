@@ -159,7 +159,11 @@ class ExpressionBox : public QWidget {
   void MoveCaret(qsizetype position, bool mark);
   void SetCaretAndAnchor(qsizetype cursor, qsizetype anchor, Tell tell = Tell::ScreenReaders);
   void OfferPrimarySelection() const;
-  void Do(EditingAction action, const QKeyEvent& event);
+  void Do(const EditingAction& action, const QKeyEvent& event);
+  void Command(BoxCommand command, const QString& typed);
+  void UseClipboard(ClipboardUse use);
+  void StepCaret(CaretStep step);
+  void Erase(Erasure erasure);
   void PasteFrom(QClipboard::Mode mode);
   void EnsureCaretVisible();  // at the next paint
   void Scroll();

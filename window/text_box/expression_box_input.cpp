@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 #include "window/qt_version.h"
 #include "window/text_box/caret_moves.h"
@@ -37,6 +38,12 @@ QString MenuText(const char* text, QKeySequence::StandardKey key) {
   return shown;
 }
 
+// One handler for each kind of editing action.
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+
 }  // namespace
 
 bool ExpressionBox::event(QEvent* event) {
@@ -48,87 +55,88 @@ bool ExpressionBox::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
-  using Action = EditingAction;
-  // Right and left are the text's end and start where it reads left to right, the other way
-  // round where it reads right to left, as in the line edit.
-  const bool right_is_forward = TextLayoutDirection() == Qt::LeftToRight;
-  switch (action) {
-    case Action::Undo:
+void ExpressionBox::Do(const EditingAction& action, const QKeyEvent& event) {
+  std::visit(Overloaded{[&](BoxCommand command) { Command(command, event.text()); },
+                        [this](ClipboardUse use) { UseClipboard(use); },
+                        [this](CaretStep step) { StepCaret(step); },
+                        [this](HomeOrEnd to) { to.end ? end(to.mark) : home(to.mark); },
+                        [this](Erasure erasure) { Erase(erasure); }},
+             action);
+}
+
+void ExpressionBox::Command(BoxCommand command, const QString& typed) {
+  switch (command) {
+    case BoxCommand::Undo:
       undo();
       break;
-    case Action::Redo:
+    case BoxCommand::Redo:
       redo();
       break;
-    case Action::SelectAll:
+    case BoxCommand::SelectAll:
       selectAll();
       break;
-    case Action::Copy:
+    case BoxCommand::Complete:
+      break;
+    case BoxCommand::Type:
+      Edit(model_.SelectionStart(), model_.SelectionLength(), typed, TextEdit::Kind::Typing);
+      TextHasChanged(By::User);
+      break;
+  }
+}
+
+void ExpressionBox::UseClipboard(ClipboardUse use) {
+  switch (use) {
+    case ClipboardUse::Copy:
       copy();
       break;
-    case Action::Paste:
+    case ClipboardUse::Paste:
       PasteFrom(QClipboard::Clipboard);
       break;
-    case Action::PasteSelection:
+    case ClipboardUse::PasteSelection:
       PasteFrom(QClipboard::Selection);
       break;
-    case Action::Cut:
+    case ClipboardUse::Cut:
       cut();
       break;
-    case Action::CutToEndOfLine:
+    case ClipboardUse::CutToEndOfLine:
       SetCaretAndAnchor(model_.Text().size(), model_.Cursor());
       cut();
       break;
-    case Action::CutLine:
+    case ClipboardUse::CutLine:
       SetCaretAndAnchor(model_.Text().size(), 0);
       cut();
       break;
-    case Action::Home:
-    case Action::SelectToHome:
-      home(action == Action::SelectToHome);
-      break;
-    case Action::End:
-    case Action::SelectToEnd:
-      end(action == Action::SelectToEnd);
-      break;
-    case Action::StepRightOrToSelectionEnd:
-    case Action::StepLeftOrToSelectionStart:
-      // The selection's edge in the text, whichever way the text reads, as in the line edit.
-      if (hasSelectedText()) {
-        MoveCaret(action == Action::StepRightOrToSelectionEnd
-                      ? std::max(model_.Cursor(), model_.Anchor())
-                      : std::min(model_.Cursor(), model_.Anchor()),
-                  false);
-        break;
-      }
-      [[fallthrough]];
-    case Action::StepRight:
-    case Action::StepLeft:
-    case Action::SelectRight:
-    case Action::SelectLeft: {
-      const bool right = action == Action::StepRight || action == Action::SelectRight ||
-                         action == Action::StepRightOrToSelectionEnd;
-      cursorForward(action == Action::SelectRight || action == Action::SelectLeft,
-                    right == right_is_forward ? 1 : -1);
-      break;
-    }
-    case Action::WordRight:
-    case Action::WordLeft:
-    case Action::SelectWordRight:
-    case Action::SelectWordLeft: {
-      const bool right = action == Action::WordRight || action == Action::SelectWordRight;
-      const bool mark = action == Action::SelectWordRight || action == Action::SelectWordLeft;
-      right == right_is_forward ? cursorWordForward(mark) : cursorWordBackward(mark);
-      break;
-    }
-    case Action::Delete:
+  }
+}
+
+void ExpressionBox::StepCaret(CaretStep step) {
+  if (step.by == CaretStep::By::CharacterOrSelectionEdge && hasSelectedText()) {
+    // The selection's edge in the text, whichever way the text reads, as in the line edit.
+    MoveCaret(step.side == Side::Right ? std::max(model_.Cursor(), model_.Anchor())
+                                       : std::min(model_.Cursor(), model_.Anchor()),
+              false);
+    return;
+  }
+  // Right and left are the text's end and start where it reads left to right, the other way
+  // round where it reads right to left, as in the line edit.
+  const bool forward = (step.side == Side::Right) == (TextLayoutDirection() == Qt::LeftToRight);
+  if (step.by == CaretStep::By::Word) {
+    forward ? cursorWordForward(step.mark) : cursorWordBackward(step.mark);
+  } else {
+    cursorForward(step.mark, forward ? 1 : -1);
+  }
+}
+
+void ExpressionBox::Erase(Erasure erasure) {
+  switch (erasure) {
+    case Erasure::Delete:
       del();
       break;
-    case Action::DeleteEndOfWord:
+    case Erasure::DeleteEndOfWord:
       if (!kQtWordEraseTakesSelectionAlone || !hasSelectedText()) cursorWordForward(true);
       del();
       break;
-    case Action::DeleteStartOfWord:
+    case Erasure::DeleteStartOfWord:
       // A selection is erased alone, as the line edit does from Qt 6.5 on; before, the word went
       // too, from the caret with any selection made so far.
       if (kQtWordEraseTakesSelectionAlone && hasSelectedText()) {
@@ -138,20 +146,14 @@ void ExpressionBox::Do(EditingAction action, const QKeyEvent& event) {
         if (hasSelectedText()) del();
       }
       break;
-    case Action::DeleteWordBack:
+    case Erasure::DeleteWordBack:
       // The line edit's other Ctrl+Backspace (with Shift, say) erases forward when the word back
       // is empty.
       cursorWordBackward(true);
       del();
       break;
-    case Action::Backspace:
+    case Erasure::Backspace:
       backspace();
-      break;
-    case Action::Complete:
-      break;
-    case Action::Type:
-      Edit(model_.SelectionStart(), model_.SelectionLength(), event.text(), TextEdit::Kind::Typing);
-      TextHasChanged(By::User);
       break;
   }
 }
@@ -166,7 +168,7 @@ void ExpressionBox::keyPressEvent(QKeyEvent* event) {
   event->accept();
   // After any editing key but one that types, what is selected is offered as the primary
   // selection again, as the line edit offers it.
-  if (*action != EditingAction::Type) OfferPrimarySelection();
+  if (*action != EditingAction{BoxCommand::Type}) OfferPrimarySelection();
 }
 
 void ExpressionBox::mousePressEvent(QMouseEvent* event) {
