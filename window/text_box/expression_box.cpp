@@ -452,8 +452,8 @@ void ExpressionBox::focusInEvent(QFocusEvent* event) {
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
        reason == Qt::ShortcutFocusReason) &&
       !hasSelectedText()) {
-    // Screen readers present the selection with the focus, which Qt announces next; told of it
-    // before, they spoke the text twice.
+    // Screen readers are not told of this selection: they present it with the focus, which Qt
+    // announces next, and told of both they would speak the text twice.
     model_.CloseStep();
     SetCaretAndAnchor(model_.Text().size(), 0, Tell::NoOne);
   }

@@ -184,8 +184,8 @@ class ExpressionBox : public QWidget {
   mutable TextDirection direction_;
   QBasicTimer blink_;
   bool caret_shown_ = false;
-  bool dragging_over_ = false;
-  bool selection_active_ = true;  // text dragged over the box: the caret shows where it would go
+  bool dragging_over_ = false;    // text dragged over the box: the caret shows where it would go
+  bool selection_active_ = true;  // the selection drawn as active, not as in another window
   QBasicTimer triple_click_;      // running: a press now is a triple click
   QPoint triple_click_at_;
   bool selecting_with_mouse_ = false;

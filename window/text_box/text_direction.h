@@ -12,7 +12,7 @@ namespace lumivar {
 // what the key typed, not the text's length, however long the text runs without a letter.
 class TextDirection {
  public:
-  // The text changed at `position`, where `removed` characters gave way to `inserted`.
+  // The text changed at `position`, where `removed` characters gave way to others.
   void Edited(qsizetype position, qsizetype removed);
   void Reset() { *this = {}; }
   bool IsRightToLeft(const QString& text);

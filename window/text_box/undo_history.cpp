@@ -91,22 +91,16 @@ void UndoHistory::Clear() {
   apart_ = false;
 }
 
-std::optional<TextEdit> UndoHistory::TakeUndo() {
-  // With nothing to take, typing goes on joining its step, as in the line edit.
-  if (undo_.empty()) return std::nullopt;
-  open_ = false;
-  TextEdit edit = std::move(undo_.back());
-  undo_.pop_back();
-  kept_ -= edit.absent.size();
-  return edit;
-}
+std::optional<TextEdit> UndoHistory::TakeUndo() { return TakeLatest(undo_); }
 
-std::optional<TextEdit> UndoHistory::TakeRedo() {
+std::optional<TextEdit> UndoHistory::TakeRedo() { return TakeLatest(redo_); }
+
+std::optional<TextEdit> UndoHistory::TakeLatest(auto& steps) {
   // With nothing to take, typing goes on joining its step, as in the line edit.
-  if (redo_.empty()) return std::nullopt;
+  if (steps.empty()) return std::nullopt;
   open_ = false;
-  TextEdit edit = std::move(redo_.back());
-  redo_.pop_back();
+  TextEdit edit = std::move(steps.back());
+  steps.pop_back();
   kept_ -= edit.absent.size();
   return edit;
 }

@@ -64,6 +64,8 @@ class UndoHistory {
 
  private:
   void Trim();
+  // The latest of the undo or the redo steps, taken off them.
+  std::optional<TextEdit> TakeLatest(auto& steps);
 
   qsizetype budget_;
   qsizetype kept_ = 0;
