@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <string>
 
 namespace lumivar {
 namespace {
