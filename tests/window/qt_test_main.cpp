@@ -43,10 +43,10 @@ class QtApplication : public ::testing::Environment {
   std::unique_ptr<QApplication> app_;
 };
 
-}  // namespace
-
 // The exit status ctest takes for a skipped run (SKIP_RETURN_CODE).
 constexpr int kSkipped = 77;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
