@@ -3,10 +3,16 @@
 
 # make run:  install what building and running need, build the program, open the window
 # make test: install that and the test tools, build, run every test (plain, then sanitized with
-#            the fuzzer)
-# make bench: build and run the benchmarks
-# make bench-window: the window's figures (long texts, F1, start-up) on a private X display;
-#                    LUMIVAR_WINDOW_BENCH=long-texts (or box, f1, startup) runs one part of them
+#            the two fuzzers); it is test-plain, then test-sanitized
+# make build: the plain build with its tests in build/, without running them
+# make test-plain: that build and its tests
+# make test-sanitized: clang's address and undefined-behaviour sanitizers in build-asan/, with the
+#                      engine's and the text box's fuzzers, and every test there
+# make program: the program alone, without its tests
+# make bench: build and run the engine's benchmark
+# make bench-window: the window's figures (the text box beside a line edit, F1, start-up, long
+#                    texts) on a private X display; LUMIVAR_WINDOW_BENCH=long-texts (or box, f1,
+#                    startup) runs one part of them
 # make package: build the Debian package (dpkg-buildpackage, from a copy of the sources)
 # make check-package: Debian's own checks of the package in new roots of this machine's Debian
 #                     release (or SUITE=trixie, sid...): build with its tests, lintian, blhc,
@@ -53,7 +59,7 @@ run: program
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Clang with address and undefined-behaviour sanitizers; the same build carries the fuzzer.
+# Clang with address and undefined-behaviour sanitizers; the same build carries both fuzzers.
 test-sanitized: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
 	  -DLUMIVAR_SANITIZERS=address,undefined -DLUMIVAR_BUILD_FUZZER=ON \

@@ -26,7 +26,7 @@ run_packages=(
 )
 
 test_packages=(
-  # the sanitized build and the fuzzer; the Debian package build checks for build-essential
+  # the sanitized build and the fuzzers; the Debian package build checks for build-essential
   clang libclang-rt-dev build-essential
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

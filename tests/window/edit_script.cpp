@@ -240,6 +240,21 @@ std::vector<EditStep> NextSteps(Choices& choices, int width, std::size_t most) {
   return steps;
 }
 
+EditStep Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  EditStep step;
+  step.kind = EditStep::Kind::Key;
+  step.key = key;
+  step.modifiers = modifiers;
+  return step;
+}
+
+EditStep Clicks(EditStep::Kind kind, int x) {
+  EditStep step;
+  step.kind = kind;
+  step.x = step.x2 = x;
+  return step;
+}
+
 QString Repeated(QStringView piece, qsizetype length) {
   QString text;
   while (text.size() < length) text += piece;

@@ -46,6 +46,11 @@ struct EditStep {
   int x2 = 0;
 };
 
+// Steps for scripts written by hand: `key` with `modifiers`, and a click, a double or a triple
+// click at `x` without a drag.
+EditStep Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+EditStep Clicks(EditStep::Kind kind, int x);
+
 std::string Describe(const EditStep& step);
 // `piece` over and over, cut at `length` code units: a long text for a test.
 QString Repeated(QStringView piece, qsizetype length);

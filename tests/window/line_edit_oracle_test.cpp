@@ -33,21 +33,11 @@ EditStep Step(EditStep::Kind kind, const QString& text, int key, Qt::KeyboardMod
   step.modifiers = modifiers;
   return step;
 }
-EditStep Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  return Step(EditStep::Kind::Key, {}, key, modifiers);
-}
 // A key that types `text`, as a keyboard layout or an input method without composing sends it.
 EditStep Type(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   return Step(EditStep::Kind::Type, text, 0, modifiers);
 }
 EditStep FocusButton() { return Step(EditStep::Kind::FocusButton, {}, 0, {}); }
-// A click, a double or a triple click at `x`, without a drag.
-EditStep Clicks(EditStep::Kind kind, int x) {
-  EditStep step = Step(kind, {}, 0, {});
-  step.x = x;
-  step.x2 = x;
-  return step;
-}
 
 struct Case {
   const char* what;

@@ -19,21 +19,6 @@
 namespace lumivar::testing {
 namespace {
 
-EditStep Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  EditStep step;
-  step.kind = EditStep::Kind::Key;
-  step.key = key;
-  step.modifiers = modifiers;
-  return step;
-}
-
-EditStep Click(int x) {
-  EditStep step;
-  step.kind = EditStep::Kind::Click;
-  step.x = step.x2 = x;
-  return step;
-}
-
 constexpr int kWidth = 257;
 
 // The caret place under a point of the control.
@@ -55,9 +40,15 @@ TEST(LongTextLineEdit, MovingThroughALongTextShowsWhatTheLineEditShows) {
       {"a letter with 300 marks on it", "A" + QString(300, QChar(0x0301)) + "+B+C"},
   };
   const std::vector<EditStep> steps = {
-      Key(Qt::Key_Home),      Key(Qt::Key_End),  Key(Qt::Key_Left, Qt::ControlModifier),
-      Key(Qt::Key_Left),      Click(40),         Key(Qt::Key_Home),
-      Key(Qt::Key_Right),     Click(kWidth - 3), Key(Qt::Key_End, Qt::ShiftModifier),
+      Key(Qt::Key_Home),
+      Key(Qt::Key_End),
+      Key(Qt::Key_Left, Qt::ControlModifier),
+      Key(Qt::Key_Left),
+      Clicks(EditStep::Kind::Click, 40),
+      Key(Qt::Key_Home),
+      Key(Qt::Key_Right),
+      Clicks(EditStep::Kind::Click, kWidth - 3),
+      Key(Qt::Key_End, Qt::ShiftModifier),
       Key(Qt::Key_Backspace),
   };
   for (const auto& c : cases) {

@@ -43,10 +43,16 @@ class QtApplication : public ::testing::Environment {
   std::unique_ptr<QApplication> app_;
 };
 
+// The exit status ctest takes for a skipped run (SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new QtApplication(argc, argv));
-  return RUN_ALL_TESTS();
+  if (RUN_ALL_TESTS() != 0) return 1;
+  // A run of many tests in which some could not run is skipped, not passed; one that failed stays
+  // failed, whatever else skipped.
+  return ::testing::UnitTest::GetInstance()->skipped_test_count() > 0 ? kSkipped : 0;
 }

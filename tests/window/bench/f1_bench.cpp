@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "figures.h"
 #include "window/accessible_interfaces.h"
 #include "window/main_window.h"
 #include "window/text_box/expression_box.h"
@@ -53,10 +54,10 @@ double MillisecondsToResult(lumivar::frmLumivar& window, const QString& text) {
 void Report(lumivar::frmLumivar& window, const char* what, const QString& text) {
   std::vector<double> runs;
   for (int run = 0; run < kRuns; ++run) runs.push_back(MillisecondsToResult(window, text));
-  std::ranges::sort(runs);
   const auto* result = window.findChild<QLabel*>("Label6");
-  std::printf("F1 to result, %s: median %.1f ms, worst %.1f ms (%s)\n", what, runs[kRuns / 2],
-              runs.back(), qPrintable(result->text()));
+  std::printf("F1 to result, %s: median %.1f ms, worst %.1f ms (%s)\n", what,
+              lumivar::bench::Median(runs), *std::ranges::max_element(runs),
+              qPrintable(result->text()));
 }
 
 }  // namespace

@@ -5,16 +5,19 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace lumivar::bench {
 
-// The middle figure, the upper of the two middle ones for an even count; -1 for none.
+// The middle figure, the mean of the two middle ones for an even count; -1 for none.
 inline double Median(std::vector<double> values) {
+  if (values.empty()) return -1;
   std::ranges::sort(values);
-  return values.empty() ? -1 : values[values.size() / 2];
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // A figure with its unit, "-" for none (negative).

@@ -23,7 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "figures.h"
+
 namespace {
+
+using lumivar::bench::Median;
 
 using Clock = std::chrono::steady_clock;
 
@@ -77,12 +81,6 @@ Run StartToFirstFrame(Display* display, const char* program) {
   if (drawn) run.milliseconds = elapsed;
   run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
   return run;
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 }  // namespace
