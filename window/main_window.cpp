@@ -44,8 +44,8 @@ constexpr Qt::WindowFlags kFrameButtons = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // Screen readers take the window for a window (a frame), not the bare filler Qt makes of a plain
-// widget: Orca names a group of option buttons after the nearest filler or panel above them, and
-// spoke the window's title before every option.
+// widget: Orca names a group of option buttons after the nearest filler or panel above them, so
+// under a filler it would speak the window's title before every option.
 class WindowInterface : public QAccessibleWidget {
  public:
   explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
