@@ -44,8 +44,8 @@ constexpr Qt::WindowFlags kFrameButtons = Qt::Window | Qt::CustomizeWindowHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // Screen readers take the window for a window (a frame), not the bare filler Qt makes of a plain
-// widget: Orca names a group of option buttons after the nearest filler or panel above them, and
-// spoke the window's title before every option.
+// widget: Orca names a group of option buttons after the nearest filler or panel above them, so
+// under a filler it would speak the window's title before every option.
 class WindowInterface : public QAccessibleWidget {
  public:
   explicit WindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -94,7 +94,6 @@ void frmLumivar::BuildControls() {
   text1_ = findChild<ExpressionBox*>("Text1");
   label5_ = findChild<SpokenLabel*>("Label5");
   label6_ = findChild<ResultLabel*>("Label6");
-  result_name_ = label6_->accessibleName();
   one_options_ = {findChild<QRadioButton*>("Option1"), findChild<QRadioButton*>("Option3"),
                   findChild<QRadioButton*>("Option5"), findChild<QRadioButton*>("Option7")};
   for (QRadioButton* one : one_options_) one->setChecked(true);
@@ -105,13 +104,6 @@ void frmLumivar::BuildControls() {
   MakeCopyable(*label5_);
   MakeCopyable(*label6_);
   last_selection_ = new LastSelection(*text1_, {label6_, label5_});
-
-  // A white strip, also while empty, under any palette: its text is dark under any palette too.
-  label6_->setAutoFillBackground(true);
-  QPalette white = label6_->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  white.setColor(QPalette::WindowText, Qt::black);
-  label6_->setPalette(white);
 
   connect(findChild<QPushButton*>("Command1"), &QPushButton::clicked, this, &frmLumivar::Calculate);
   connect(findChild<QPushButton*>("Command2"), &QPushButton::clicked, this,
@@ -151,13 +143,7 @@ void frmLumivar::ShowSubstituted(const std::u16string& text) {
 }
 
 void frmLumivar::ShowResult(const std::u16string& text) {
-  const QString result = QString::fromStdU16String(text);
-  label6_->ShowValue(result, result_name_);
-  const QString spoken = label6_->SpokenPart(0, label6_->SpokenLength());
-  // Screen readers announce a notification by its name, and add its text only where that
-  // differs: named by what it shows, a result is spoken once, by every reader's version.
-  label6_->setAccessibleName(result.isEmpty() ? result_name_ : spoken);
-  if (!text.empty()) label6_->Announce();
+  label6_->ShowResult(QString::fromStdU16String(text));
 }
 
 bool frmLumivar::IsOneSelected(Input input) {

@@ -72,8 +72,7 @@ class frmLumivar : public QWidget, public CalcWindow {
   ExpressionBox* text1_ = nullptr;
   SpokenLabel* label5_ = nullptr;
   ResultLabel* label6_ = nullptr;
-  LastSelection* last_selection_ = nullptr;  // owned by the text box
-  QString result_name_;  // what the result strip is called while it shows no result
+  LastSelection* last_selection_ = nullptr;     // owned by the text box
   std::array<QRadioButton*, 4> one_options_{};  // Option1, Option3, Option5, Option7
   // The engine rewrites the text once per blank it removes; the box is set once, when the
   // engine's work is done or something needs the text.

@@ -60,9 +60,10 @@ void ShowMessageBox(QWidget* parent, const std::u16string& message, const std::u
   box.setOption(QMessageBox::Option::DontUseNativeDialog);
 #endif
   box.setTextFormat(Qt::PlainText);  // the syntax text holds characters that look like markup
-  // Screen readers read a box's message from its labels that take no focus. Where the style lets
-  // the message be selected with the mouse (Qt 6.11), its label takes the focus by a click, and
-  // the box was announced by its title alone; it stays selectable without the focus.
+  // Screen readers read a box's message from its labels that take no focus, and announce a box
+  // whose message takes the focus by its title alone. Where the style lets the message be
+  // selected with the mouse (Qt 6.11), its label would take the focus by a click; it stays
+  // selectable without it.
   for (QLabel* label : box.findChildren<QLabel*>()) {
     if (label->text() == text) label->setFocusPolicy(Qt::NoFocus);
   }

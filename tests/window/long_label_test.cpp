@@ -58,6 +58,8 @@ TEST_F(LongLabelTest, LooksAsQtsLabelHoldingTheWholeValueWhileHoldingOnlyItsStar
       {"Hebrew first: read right to left", Repeated(u"\u05d0\u05d1\u05d2+1", kLong)},
       {"Hebrew only far beyond the edge, still right to left",
        Repeated(u"1+0*", 5000) + Repeated(u"\u05d0", kLong)},
+      {"Hebrew only at the start, far beyond the edge: read right to left",
+       QChar(0x05d0) + Repeated(u"1+0*", kLong)},
       {"a letter far beyond the edge, left to right",
        Repeated(u"1+0*", 5000) + Repeated(u"x", kLong)},
       {"emoji, two halves each", Repeated(u"\U0001F600+", kLong)},
@@ -75,7 +77,8 @@ TEST_F(LongLabelTest, LooksAsQtsLabelHoldingTheWholeValueWhileHoldingOnlyItsStar
 }
 
 TEST_F(LongLabelTest, SelectsAndCopiesAsQtsLabel) {
-  for (const QString& value : {Repeated(u"1+0*", kLong), Repeated(u"\u05d0\u05d1+1", kLong)}) {
+  for (const QString& value : {Repeated(u"1+0*", kLong), Repeated(u"\u05d0\u05d1+1", kLong),
+                               QChar(0x05d0) + Repeated(u"1+0*", kLong)}) {
     Show(value);
     for (const int x : {60, 256, 400, 5000}) {  // inside, at the right edge, and past it
       DragTo(x);

@@ -17,8 +17,9 @@ namespace lumivar {
 
 namespace {
 
-QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* container) {
-  switch (kind) {
+QWidget* CreateOfKind(const ControlRow& row, QWidget* container) {
+  const QString caption = QString::fromUtf8(row.caption);
+  switch (row.kind) {
     case ControlKind::BorderlessFrame: {
       auto* frame = new ControlFrame(QString(), container);
       frame->setFlat(true);
@@ -34,7 +35,7 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
       return label;
     }
     case ControlKind::ResultLabel:
-      return new ResultLabel(container);
+      return new ResultLabel(QString::fromUtf8(row.accessible_name), container);
     case ControlKind::OptionButton:
       return new QRadioButton(caption, container);
     case ControlKind::TextBox:
@@ -53,7 +54,7 @@ QWidget* CreateOfKind(ControlKind kind, const QString& caption, QWidget* contain
 }  // namespace
 
 QWidget* CreateControl(const ControlRow& row, QWidget* container) {
-  QWidget* control = CreateOfKind(row.kind, QString::fromUtf8(row.caption), container);
+  QWidget* control = CreateOfKind(row, container);
   control->setObjectName(QString::fromUtf8(row.name));
   if (row.accessible_name) control->setAccessibleName(QString::fromUtf8(row.accessible_name));
   control->setGeometry(TwipsToPixels(row.left), TwipsToPixels(row.top), TwipsToPixels(row.width),

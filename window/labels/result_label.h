@@ -3,20 +3,28 @@
 
 #pragma once
 
+#include <QString>
+
 #include "window/labels/spoken_label.h"
 
 namespace lumivar {
 
-// The result strip. Screen readers see it as a notification, so a new result is spoken while
-// the keyboard focus stays in the text box.
+// The result strip: white with black text under any palette, also while empty. Screen readers
+// see it as a notification, so a new result is spoken while the keyboard focus stays in the text
+// box.
 class ResultLabel : public SpokenLabel {
   Q_OBJECT
 
  public:
-  explicit ResultLabel(QWidget* parent) : SpokenLabel(parent, QAccessible::Notification) {}
+  // `name`: what screen readers call the strip while it shows no result, and the meaning they
+  // read a result after ("Result: True").
+  ResultLabel(const QString& name, QWidget* parent);
 
-  // Tells screen readers that the label shows something new.
-  void Announce();
+  // Shows `result` and has screen readers speak it; an empty result empties the strip unspoken.
+  void ShowResult(const QString& result);
+
+ private:
+  const QString name_;
 };
 
 }  // namespace lumivar

@@ -78,19 +78,20 @@ void SpokenLabel::HoldShownPart() {
   held_start_ = left_end == TextEnd::Start ? 0 : value_.size() - held_length_;
   const QStringView held = QStringView(value_).sliced(held_start_, held_length_);
   // A part without such a letter of its own gets a mark that makes it read as the value does.
-  direction_marks_ = right_to_left && !held.isRightToLeft();
+  direction_mark_ = right_to_left && !held.isRightToLeft();
   // A selectable label lays its text out as a document, which costs tens of milliseconds on every
   // calculation: it becomes selectable only once the user presses on it.
   setTextInteractionFlags(Qt::NoTextInteraction);  // also drops the old selection
   QString shown = held.toString();
-  if (direction_marks_) shown.prepend(QChar(0x200F));  // RIGHT-TO-LEFT MARK
+  if (direction_mark_) shown.prepend(QChar(0x200F));  // RIGHT-TO-LEFT MARK
   setText(shown);
 }
 
 QString SpokenLabel::SelectedValue() const {
   if (!hasSelectedText()) return {};
-  const qsizetype start = std::max<qsizetype>(selectionStart() - direction_marks_, 0);
-  const qsizetype end = selectionStart() + selectedText().size() - direction_marks_;
+  const qsizetype mark_length = direction_mark_ ? 1 : 0;
+  const qsizetype start = std::max<qsizetype>(selectionStart() - mark_length, 0);
+  const qsizetype end = selectionStart() + selectedText().size() - mark_length;
   const qsizetype value_start = start == 0 ? 0 : held_start_ + start;
   const qsizetype value_end = end >= held_length_ ? value_.size() : held_start_ + end;
   return value_.mid(value_start, value_end - value_start);

@@ -53,7 +53,9 @@ class SpokenLabel : public QLabel {
   // left, since a line too long for the label shows its left end.
   qsizetype held_start_ = 0;
   qsizetype held_length_ = 0;
-  qsizetype direction_marks_ = 0;  // before it, so the part reads in the whole value's direction
+  // The label shows a right-to-left mark before the part, so the part reads in the whole value's
+  // direction; its selection then counts one character more than the value's.
+  bool direction_mark_ = false;
 };
 
 // Qt's accessible-interface factory for the labels (window/accessible_interfaces.h installs it).
