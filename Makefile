@@ -19,6 +19,7 @@ PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
 VERSION     = $(shell dpkg-parsechangelog --show-field Version)
 CMAKE_GEN  := -G Ninja
+WERROR     := -DLUMIVAR_WERROR=ON
 
 .PHONY: all deps-run deps-test deps-package program build run test test-plain test-sanitized bench \
         bench-window package check-package clean
@@ -36,14 +37,14 @@ deps-package:
 
 # The program alone: its tests need the test tools.
 program: deps-run
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=OFF -DLUMIVAR_BUILD_BENCHMARKS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target lumivar
 
 # The benchmarks are built only by bench and bench-window, which switch them on in the same build
 # directory; switched off here, the tests' build leaves them out again.
 build: deps-test
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON -DLUMIVAR_BUILD_BENCHMARKS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -55,7 +56,7 @@ test-plain: build
 
 # Clang with address and undefined-behaviour sanitizers; the same build carries the fuzzer.
 test-sanitized: deps-test
-	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=Debug \
 	  -DLUMIVAR_SANITIZERS=address,undefined -DLUMIVAR_BUILD_FUZZER=ON \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -65,12 +66,12 @@ test-sanitized: deps-test
 test: test-plain test-sanitized
 
 bench: deps-test
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_BENCHMARKS=ON
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target engine_bench
 	$(BUILD)/bench/engine_bench
 
 bench-window: deps-test
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON -DLUMIVAR_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target window_benchmarks
 	tests/window/bench/bench_window.sh $(BUILD)
