@@ -21,7 +21,7 @@ VERSION     = $(shell dpkg-parsechangelog --show-field Version)
 CMAKE_GEN  := -G Ninja
 WERROR     := -DLUMIVAR_WERROR=ON
 
-.PHONY: all deps-run deps-test deps-package program build run test test-plain test-sanitized bench \
+.PHONY: all deps-run deps-test deps-deb deps-package program build run test test-plain test-sanitized bench \
         bench-window package check-package clean
 
 all: build
@@ -31,6 +31,9 @@ deps-run:
 
 deps-test:
 	@scripts/install-deps.sh test
+
+deps-deb:
+	@scripts/install-deps.sh deb
 
 deps-package:
 	@scripts/install-deps.sh package
@@ -76,7 +79,7 @@ bench-window: deps-test
 	cmake --build $(BUILD) -j $(JOBS) --target window_benchmarks
 	tests/window/bench/bench_window.sh $(BUILD)
 
-package: deps-test
+package: deps-deb
 	packaging/build_deb.sh $(PACKAGE_BUILD)
 
 check-package: deps-package
