@@ -28,7 +28,8 @@ bind_host_entry() {
     echo "private /tmp: $failure" >&2
     return 1
   fi
-  rm -rf -- "$target"
+  # Only the empty stand-in goes, never anything beneath it.
+  rmdir -- "$target" 2>/dev/null || rm -f -- "$target"
 }
 
 mount_private_tmp() {
