@@ -63,7 +63,7 @@ test-sanitized: deps-test
 	  -DLUMIVAR_SANITIZERS=address,undefined -DLUMIVAR_BUILD_FUZZER=ON \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	LSAN_OPTIONS="suppressions='$(CURDIR)/tests/sanitizers/lsan.supp':print_suppressions=0" \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 test: test-plain test-sanitized
