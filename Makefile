@@ -25,8 +25,9 @@ PACKAGE_BUILD ?= build-package
 JOBS       ?= $(shell nproc)
 VERSION     = $(shell dpkg-parsechangelog --show-field Version)
 CMAKE_GEN  := -G Ninja
+WERROR     := -DLUMIVAR_WERROR=ON
 
-.PHONY: all deps-run deps-test deps-package program build run test test-plain test-sanitized bench \
+.PHONY: all deps-run deps-test deps-deb deps-package program build run test test-plain test-sanitized bench \
         bench-window package check-package clean
 
 all: build
@@ -37,19 +38,22 @@ deps-run:
 deps-test:
 	@scripts/install-deps.sh test
 
+deps-deb:
+	@scripts/install-deps.sh deb
+
 deps-package:
 	@scripts/install-deps.sh package
 
 # The program alone: its tests need the test tools.
 program: deps-run
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=OFF -DLUMIVAR_BUILD_BENCHMARKS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target lumivar
 
 # The benchmarks are built only by bench and bench-window, which switch them on in the same build
 # directory; switched off here, the tests' build leaves them out again.
 build: deps-test
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON -DLUMIVAR_BUILD_BENCHMARKS=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -61,27 +65,27 @@ test-plain: build
 
 # Clang with address and undefined-behaviour sanitizers; the same build carries both fuzzers.
 test-sanitized: deps-test
-	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug \
+	CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=Debug \
 	  -DLUMIVAR_SANITIZERS=address,undefined -DLUMIVAR_BUILD_FUZZER=ON \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	LSAN_OPTIONS="suppressions='$(CURDIR)/tests/sanitizers/lsan.supp':print_suppressions=0" \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 test: test-plain test-sanitized
 
 bench: deps-test
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_BENCHMARKS=ON
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIVAR_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target engine_bench
 	$(BUILD)/bench/engine_bench
 
 bench-window: deps-test
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(BUILD) $(CMAKE_GEN) $(WERROR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DLUMIVAR_BUILD_WINDOW=ON -DLUMIVAR_BUILD_TESTS=ON -DLUMIVAR_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS) --target window_benchmarks
 	tests/window/bench/bench_window.sh $(BUILD)
 
-package: deps-test
+package: deps-deb
 	packaging/build_deb.sh $(PACKAGE_BUILD)
 
 check-package: deps-package

@@ -47,7 +47,10 @@ void Literal(benchmark::State& state, std::u16string_view unit) {
 
 // "A", blanks, "A": the blank stage alone sets the cost.
 std::u16string BlanksBetween(benchmark::State& state) {
-  return u"A" + std::u16string(static_cast<std::size_t>(state.range(0)) - 2, u' ') + u"A";
+  std::u16string text(static_cast<std::size_t>(state.range(0)), u' ');
+  text.front() = u'A';
+  text.back() = u'A';
+  return text;
 }
 
 void FastBlanks(benchmark::State& state) { CalculateText<CalcEngine>(state, BlanksBetween(state)); }

@@ -3,14 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs, from Debian's packages, whatever this machine lacks to build and run the program
-# (`run`), or to build it and run every test and packaging check as well (`test`), or Debian's
-# own package checks that `make check-package` runs (`package`). Installs nothing when everything
-# is already there. It never removes, replaces or downgrades an installed
+# (`run`), or to build it and run every test and packaging check as well (`test`), or the Debian
+# package's build dependencies as debian/control lists them, for `make package` (`deb`), or
+# Debian's own package checks that `make check-package` runs (`package`). Installs nothing when
+# everything is already there. It never removes, replaces or downgrades an installed
 # package: apt is asked first, and if it would remove any, nothing is changed.
-# Usage: install-deps.sh run|test|package
+# Usage: install-deps.sh run|test|deb|package
 set -euo pipefail
 
-kind=${1:?usage: install-deps.sh run|test|package}
+kind=${1:?usage: install-deps.sh run|test|deb|package}
+project=$(cd "$(dirname "$0")/.." && pwd)
 
 run_packages=(
   # build
@@ -109,12 +111,19 @@ sound_server_packages() {
   fi
 }
 
+# The package's build dependencies are met when dpkg's own check says so (dpkg-dev brings it).
+package_build_deps_met() {
+  command -v dpkg-checkbuilddeps >/dev/null &&
+    dpkg-checkbuilddeps "$project/debian/control" 2>/dev/null
+}
+
 case $kind in
   run) packages=("${run_packages[@]}") ;;
+  deb) packages=() ;;
   package) packages=("${package_packages[@]}") ;;
   test) read -ra sound_server <<<"$(sound_server_packages)"
         packages=("${run_packages[@]}" "${test_packages[@]}" "${sound_server[@]}") ;;
-  *) echo "usage: install-deps.sh run|test|package" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh run|test|deb|package" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -122,8 +131,17 @@ for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
 add_qt6_looks
-if ((${#missing[@]} == 0)); then
+if [[ $kind == deb ]]; then
+  package_build_deps_met && exit 0
+  # apt reads the build dependencies from the source tree's debian/control, and adds
+  # build-essential (and with it dpkg-dev, which builds the package).
+  request=(build-dep "$project/")
+  wanted="the build dependencies in debian/control"
+elif ((${#missing[@]} == 0)); then
   exit 0
+else
+  request=(install "${missing[@]}")
+  wanted=${missing[*]}
 fi
 
 sudo=()
@@ -132,7 +150,7 @@ if ((EUID != 0)); then
 fi
 # Through env, since sudo's env_reset drops exported variables before they reach apt.
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-install=(install -y -q --no-install-recommends)
+options=(-y -q --no-install-recommends)
 
 # Another apt run on the machine may hold the package lists' lock, which takes no timeout option,
 # or be half-way through its installs, when a simulation sees broken dependencies: try again.
@@ -148,16 +166,16 @@ retry "${apt[@]}" update -q
 add_qt6_looks  # a new root has had no package lists until now
 
 # What apt would do, before it does anything.
-simulate() { simulation=$(apt-get -s "${install[@]}" "${missing[@]}" 2>&1); }
+simulate() { simulation=$(apt-get -s "${options[@]}" "${request[@]}" 2>&1); }
 retry simulate || {
   echo "$simulation" >&2
-  echo "install-deps: apt cannot install ${missing[*]}; nothing was changed" >&2
+  echo "install-deps: apt cannot install $wanted; nothing was changed" >&2
   exit 1
 }
 mapfile -t removed < <(awk '$1 == "Remv" {print $2}' <<<"$simulation")
 if ((${#removed[@]} > 0)); then
   mapfile -t new < <(awk '$1 == "Inst" {print $2}' <<<"$simulation")
-  echo "install-deps: installing ${missing[*]} would remove ${removed[*]}; nothing was changed." >&2
+  echo "install-deps: installing $wanted would remove ${removed[*]}; nothing was changed." >&2
   # Which package to come conflicts with each, or which it conflicts with; one apt-cache call.
   apt-cache show --no-all-versions "${new[@]}" "${removed[@]}" 2>/dev/null \
     | awk -v new="${new[*]}" -v removed="${removed[*]}" '
@@ -181,6 +199,6 @@ if ((${#removed[@]} > 0)); then
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
+echo "Installing: $wanted"
 # Should the machine have changed since the simulation, apt stops rather than remove anything.
-"${apt[@]}" "${install[@]}" --no-remove "${missing[@]}"
+"${apt[@]}" "${options[@]}" --no-remove "${request[@]}"

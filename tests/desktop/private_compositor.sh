@@ -8,8 +8,9 @@
 # variables set, as a launcher on that desktop starts programs. Nothing else is set: no Qt
 # variable, so Qt chooses its platform and platform theme as it does there.
 # Both compositors give their Xwayland the first free display number from :0, so everything runs
-# in a mount and network namespace of its own: a private /tmp (the X sockets and lock files) and
-# private abstract sockets, and the host's displays are never touched.
+# in a mount and network namespace of its own: X sockets and lock files of its own in /tmp
+# (private_tmp.sh; the host's other files there stay in view) and private abstract sockets, and
+# the host's displays are never touched.
 # Exports WAYLAND_DISPLAY, DISPLAY and LUMIVAR_COMPOSITOR_LOG (the compositor's messages).
 # With LUMIVAR_COMPOSITOR_ON_SCREEN=1 the compositor shows its output in a window on an Xvfb screen
 # of its own, whose display it exports as LUMIVAR_COMPOSITOR_SCREEN, so that a picture of that
@@ -172,8 +173,9 @@ if ! mount --make-rprivate / 2>/dev/null; then
     exit 1
   fi
 fi
-mount -t tmpfs -o mode=1777 tmpfs /tmp
-mkdir -m 1777 /tmp/.X11-unix
+# shellcheck source=tests/desktop/private_tmp.sh
+source "$(dirname "$(realpath "$0")")/private_tmp.sh"
+mount_private_tmp
 
 # shellcheck source=tests/desktop/private_session.sh
 source "$(dirname "$(realpath "$0")")/private_session.sh"

@@ -35,7 +35,9 @@ check() { # KIND FLAG... < commands
   }
 }
 
-# Compiles of C++ sources; moc's preprocessor-only run (-E) makes no code.
-check compile "${compile_flags[@]}" < <(grep -E ' -c [^ ]+\.cpp( |$)' "$log" | grep -v -e ' -E ')
+# Compiles of C++ sources, whose path comes quoted where it holds a blank; moc's
+# preprocessor-only run (-E) makes no code.
+compile_of_source=" -c ([^ '\"]+\\.cpp|'[^']+\\.cpp'|\"[^\"]+\\.cpp\")( |\$)"
+check compile "${compile_flags[@]}" < <(grep -E "$compile_of_source" "$log" | grep -v -e ' -E ')
 check link "${link_flags[@]}" < <(grep -E ' -o ([^ ]*/)?lumivar( |$)' "$log")
 ((failures == 0))

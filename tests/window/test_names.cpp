@@ -3,6 +3,7 @@
 
 #include "tests/window/test_names.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <set>
 
@@ -20,9 +21,12 @@ std::vector<Installed> NamedForTests(const QStringList& keys) {
   std::vector<Installed> named;
   std::set<std::string> taken;
   for (const QString& key : keys) {
-    std::string base;
-    for (const char32_t c : key.toStdU32String()) base += AllowedInName(c) ? char(c) : '_';
-    if (base.empty()) base = "_";
+    // One character for each of the key's, and an empty key's name is one underscore.
+    const std::u32string text = key.toStdU32String();
+    std::string base(std::max<std::size_t>(text.size(), 1), '_');
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (AllowedInName(text[at])) base[at] = char(text[at]);
+    }
     std::string name = base;
     for (std::size_t place = named.size(); !taken.insert(name).second; ++place) {
       name = base + "_" + std::to_string(place);
