@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -33,8 +35,8 @@ class Box {
             .cursor = cursor_,
             .preedit = preedit_,
             .font = font_,
-            .contents = kContents,
-            .line = kLine,
+            .contents = line_.adjusted(-2, -1, 2, 1),
+            .line = line_,
             .window_direction = window_direction_};
   }
   const QString& Text() const { return text_; }
@@ -56,15 +58,24 @@ class Box {
 
   // Places in the line, from its left edge, where the box draws them.
   int CaretX() const {
-    return qRound(view_.Origin(Viewed()).x()) - kLine.x() + qRound(view_.Slice().CaretX(cursor_));
+    return qRound(view_.Origin(Viewed()).x()) - line_.x() + qRound(view_.Slice().CaretX(cursor_));
   }
-  qreal SliceLeft() const { return view_.Origin(Viewed()).x() - kLine.x(); }
+  qreal SliceLeft() const { return view_.Origin(Viewed()).x() - line_.x(); }
   qreal SliceRight() const { return SliceLeft() + view_.Slice().NaturalWidth(); }
   qsizetype PositionAt(int x) const {
-    return view_.PositionAt(Viewed(), QPoint(kLine.x() + x, kLine.center().y()));
+    return view_.PositionAt(Viewed(), QPoint(line_.x() + x, line_.center().y()));
   }
 
-  static constexpr QRect kContents{0, 0, 204, 22};
+  // The room changed, as when the window is resized.
+  void Resize(int width) {
+    line_.setWidth(width);
+    view_.Outdated();
+    view_.FollowCaret(Viewed());
+    view_.Scroll(Viewed());
+  }
+  const QRect& Line() const { return line_; }
+  qreal HalfWidestGlyph() const { return QFontMetricsF(font_).maxWidth() / 2; }
+
   static constexpr QRect kLine{2, 1, 200, 20};
 
  private:
@@ -73,6 +84,7 @@ class Box {
   Preedit preedit_;
   QFont font_;
   Qt::LayoutDirection window_direction_ = Qt::LeftToRight;
+  QRect line_ = kLine;
   TextView view_;
 };
 
@@ -109,22 +121,30 @@ QString Repeated(const Text& text) {
 
 bool Fits(const Box& box) {
   return box.View().Slice().Start() == 0 && box.View().Slice().End() == box.Text().size() &&
-         box.View().Slice().NaturalWidth() < kWidth - 1;
+         box.View().Slice().NaturalWidth() < box.Line().width() - 1;
 }
 
 // What holds wherever the caret is: the slice holds it and no more than a slice's worth of text,
-// the caret shows in the line, the text fills the line where it does not fit, and a click at
-// the caret finds the caret's place.
+// the caret shows in the line, text the slice leaves out lies beyond the line's sides, and a
+// click at the caret finds the caret's place.
 void ExpectInView(Box& box, const Text& text) {
   const TextSlice& slice = box.View().Slice();
   ASSERT_TRUE(slice.IsLaidOut());
   EXPECT_TRUE(slice.Holds(box.Cursor())) << box.Cursor();
   EXPECT_LE(slice.End() - slice.Start(), TextSlice::kMaxChars);
   EXPECT_GE(box.CaretX(), 0) << box.Cursor();
-  EXPECT_LT(box.CaretX(), kWidth) << box.Cursor();
-  if (!Fits(box)) {
-    EXPECT_LE(box.SliceLeft(), 0.5) << box.Cursor();
-    EXPECT_GE(box.SliceRight(), kWidth - 2.5) << box.Cursor();
+  EXPECT_LT(box.CaretX(), box.Line().width()) << box.Cursor();
+  // Room is left at a side only where the text ends there.
+  const bool left_to_right = box.View().Direction(box.Viewed()) == Qt::LeftToRight;
+  const bool holds_start = slice.Start() == 0;
+  const bool holds_end = slice.End() == box.Text().size();
+  if (!(left_to_right ? holds_start : holds_end)) {
+    // A slice laid out anew from the character nearest the line's left edge may start with the
+    // one after it: that one's left half is left out.
+    EXPECT_LE(box.SliceLeft(), box.HalfWidestGlyph()) << box.Cursor();
+  }
+  if (!(left_to_right ? holds_end : holds_start)) {
+    EXPECT_GE(box.SliceRight(), box.Line().width()) << box.Cursor();
   }
   if (text.reads != Reads::Both) {
     EXPECT_EQ(box.PositionAt(box.CaretX()), box.Cursor());
@@ -173,16 +193,59 @@ TEST_P(TextViewTest, CaretWalksPastTheLinesSides) {
   }
 }
 
-// The caret jumps across the text, as Home, End and clicks make it, and the slice follows.
+// The caret stops a few characters before the slice's edge, and the line grows past it and
+// shrinks: the slice follows so the text still fills the line.
+TEST_P(TextViewTest, LineResizedNearTheSlicesEdge) {
+  for (const int step : {+1, -1}) {
+    SCOPED_TRACE(step);
+    Box box(Repeated(GetParam()));
+    box.MoveTo(step > 0 ? 0 : box.Text().size());
+    const TextSlice& slice = box.View().Slice();
+    for (int walked = 0; walked < 2 * TextSlice::kMaxChars; ++walked) {
+      const qsizetype to_edge =
+          step > 0 ? slice.End() - box.Cursor() : box.Cursor() - slice.Start();
+      if (to_edge <= 3) break;
+      box.MoveTo(step > 0 ? NextCharacter(box.Text(), box.Cursor())
+                          : PreviousCharacter(box.Text(), box.Cursor()));
+    }
+    for (const int width : {600, 1500, 60, 200}) {
+      SCOPED_TRACE(width);
+      box.Resize(width);
+      ExpectInView(box, GetParam());
+    }
+  }
+}
+
+// The caret jumps across the text, as Home, End and clicks make it, and the slice follows. A
+// jump out of view brings the caret in at the side it went past, as in the line edit.
 TEST_P(TextViewTest, SliceFollowsJumps) {
+  enum class Lands { AtTheStartSide, AtTheEndSide, Anywhere };
+  struct Jump {
+    qsizetype to;  // -1: the text's end
+    Lands lands;
+  };
+  const qsizetype k = TextSlice::kMaxChars;
+  const qsizetype middle = GetParam().length / 2;
+  const Jump jumps[] = {
+      {-1, Lands::AtTheEndSide},
+      {0, Lands::AtTheStartSide},
+      {middle, Lands::AtTheEndSide},
+      {middle + 3 * k, Lands::AtTheEndSide},
+      {middle - 3 * k, Lands::AtTheStartSide},
+      {-1, Lands::AtTheEndSide},
+      {GetParam().length - 1, Lands::Anywhere},
+      {1, Lands::AtTheStartSide},
+  };
   Box box(Repeated(GetParam()));
   const qsizetype size = box.Text().size();
-  for (const qsizetype to : {size, qsizetype{0}, size / 2, size / 2 + 3 * TextSlice::kMaxChars,
-                             size / 2 - 3 * TextSlice::kMaxChars, size, size - 1, qsizetype{1}}) {
-    const qsizetype position = std::clamp<qsizetype>(to, 0, size);
-    box.MoveTo(position);
-    SCOPED_TRACE(position);
+  const bool end_on_the_right = GetParam().reads == Reads::LeftToRight;
+  for (const Jump& jump : jumps) {
+    box.MoveTo(jump.to < 0 ? size : std::clamp<qsizetype>(jump.to, 0, size));
+    SCOPED_TRACE(box.Cursor());
     ExpectInView(box, GetParam());
+    if (GetParam().reads == Reads::Both || Fits(box) || jump.lands == Lands::Anywhere) continue;
+    const bool on_the_right = (jump.lands == Lands::AtTheEndSide) == end_on_the_right;
+    EXPECT_EQ(box.CaretX(), on_the_right ? box.Line().width() - 1 : 0);
   }
 }
 
@@ -235,6 +298,51 @@ TEST_P(TextViewTest, ScrollsToAPlace) {
     EXPECT_TRUE(slice.Holds(start));
     EXPECT_LE(slice.End() - slice.Start(), TextSlice::kMaxChars);
     EXPECT_EQ(qRound(box.View().Origin(box.Viewed()).x() + slice.X(start)), Box::kLine.x());
+  }
+}
+
+// Keys, clicks and resizes in a random order, the same each run: the view keeps the caret and
+// the text in the line whatever comes before.
+TEST_P(TextViewTest, RandomUse) {
+  std::mt19937 random(7);
+  const auto below = [&](qsizetype n) {
+    return static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, n - 1)(random));
+  };
+  for (int round = 0; round < 12; ++round) {
+    Box box(Repeated(GetParam()));
+    const qsizetype size = box.Text().size();
+    box.MoveTo(below(size + 1));
+    std::string done = std::to_string(box.Cursor());  // what was done, for the failure's message
+    for (int action = 0; action < 300; ++action) {
+      qsizetype to = box.Cursor();
+      switch (below(5)) {
+        case 0:  // a click far away, or Home or End
+          to = below(size + 1);
+          break;
+        case 1:  // keys towards the end
+          for (qsizetype n = below(40); n > 0; --n) to = NextCharacter(box.Text(), to);
+          break;
+        case 2:  // keys towards the start
+          for (qsizetype n = below(40); n > 0; --n) to = PreviousCharacter(box.Text(), to);
+          break;
+        case 3:  // a click near the caret or near the slice's start
+          to =
+              below(2) ? box.Cursor() + below(2000) - 1000 : box.View().Slice().Start() + below(20);
+          break;
+        default:
+          box.Resize(20 + static_cast<int>(below(1500)));
+          done += " resized to " + std::to_string(box.Line().width());
+          break;
+      }
+      to = std::clamp<qsizetype>(to, 0, size);
+      if (to != box.Cursor()) {
+        box.MoveTo(to);
+        done += " " + std::to_string(to);
+      }
+      SCOPED_TRACE(done);
+      ExpectInView(box, GetParam());
+      if (HasFailure()) return;
+    }
   }
 }
 
