@@ -11,6 +11,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -426,6 +427,9 @@ int main(int argc, char** argv) {
   // Text is laid out with fonts, which only an application with a platform finds; the offscreen
   // one needs no display. Listing the tests starts none.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A runtime folder of the run's own, never the user's.
+  const QTemporaryDir runtime;
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   std::unique_ptr<QGuiApplication> app;
   if (!::testing::GTEST_FLAG(list_tests)) app = std::make_unique<QGuiApplication>(argc, argv);
   return RUN_ALL_TESTS();
