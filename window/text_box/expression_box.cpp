@@ -10,10 +10,8 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <algorithm>
-#include <limits>
 #include <utility>
 
-#include "window/qt_version.h"
 #include "window/text_box/caret_moves.h"
 #include "window/text_box/line_edit_palette.h"
 #include "window/text_box/screen_reader_events.h"
@@ -25,8 +23,6 @@ namespace {
 // The line edit's margins between its frame and its text.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
-// The most a slice grows to in a run of characters without width.
-constexpr qsizetype kMostSliceChars = 64 * TextSlice::kMaxChars;
 
 }  // namespace
 
@@ -73,8 +69,7 @@ void ExpressionBox::ReplaceWholeText(const QString& text) {
 
 void ExpressionBox::TextSpliced(qsizetype position, const QString& removed,
                                 const QString& inserted) {
-  slice_.Clear();
-  direction_.Edited(position, removed.size());
+  view_.Edited(position, removed.size());
   AnnounceTextChange(*this, position, removed, inserted);
 }
 
@@ -244,155 +239,38 @@ QRect ExpressionBox::LineRect() const {
                              -kVerticalMargin);
 }
 
-// Where the slice's left edge and the top of its line are drawn: the text centred upright.
-QPointF ExpressionBox::SliceOrigin() const {
-  int height = fontMetrics().height();
-  if constexpr (kQtLineEditCentresInk) {
-    if (slice_.IsLaidOut()) height = std::max(height, slice_.InkHeight());
-  }
-  // Centred in the frame as the line edit centres it, rounding as it does where the line is
-  // taller than the room.
-  const QRect text = TextRect();
-  return QPointF(LineRect().x(), text.y() + (text.height() - height + 1) / 2);
+ViewedText ExpressionBox::Viewed() const {
+  return {.text = model_.Text(),
+          .cursor = model_.Cursor(),
+          .preedit = preedit_,
+          .font = font(),
+          .contents = TextRect(),
+          .line = LineRect(),
+          .window_direction = layoutDirection()};
 }
 
-void ExpressionBox::LayOutSlice() {
-  if (slice_.IsLaidOut()) return;
-  // A slice as full as the text allows, and wide enough to fill the view twice over: characters
-  // without width (joiners, marks on their own) take no room, so a slice of them grows around
-  // where it was asked for, up to kMostSliceChars. A text that fits in one is laid out whole, as
-  // the line edit lays it out, its direction found by the layout from the text and what is being
-  // composed.
-  const qreal wanted = 2.0 * LineRect().width();
-  for (qsizetype chars = TextSlice::kMaxChars;; chars *= 4) {
-    const qsizetype start =
-        std::clamp<qsizetype>(slice_start_ - (chars - TextSlice::kMaxChars) / 2, 0,
-                              std::max<qsizetype>(0, model_.Text().size() - chars));
-    const bool whole = start == 0 && model_.Text().size() <= chars;
-    slice_.LayOutFrom(model_.Text(), start, chars, font(), preedit_,
-                      whole ? Qt::LayoutDirectionAuto : TextLayoutDirection());
-    if (whole || slice_.NaturalWidth() >= wanted || chars >= kMostSliceChars) return;
-  }
-}
-
-Qt::LayoutDirection ExpressionBox::TextLayoutDirection() const {
-  // An empty box takes the window's direction. The line edit asks the input method for the
-  // keyboard's, which crashed Qt 6.4's Wayland input context in a session without a keyboard.
-  if (model_.Text().isEmpty()) return layoutDirection();
-  return direction_.IsRightToLeft(model_.Text()) ? Qt::RightToLeft : Qt::LeftToRight;
-}
-
-void ExpressionBox::Reslice(qsizetype start) {
-  // What shows at the left edge stays there where the new slice holds it.
-  qsizetype left = -1;
-  qreal offset = 0;
-  if (slice_.IsLaidOut()) {
-    left = slice_.PositionAt(scroll_);
-    offset = scroll_ - slice_.X(left);
-  }
-  slice_start_ = std::clamp<qsizetype>(start, 0, model_.Text().size());
-  slice_.Clear();
-  LayOutSlice();
-  if (left >= 0 && slice_.Holds(left)) {
-    scroll_ = qRound(slice_.X(left) + offset);
-  } else if (left >= 0) {
-    // What showed is far away: the caret is beyond the view's side towards it, as the line edit
-    // would see it, and the next paint scrolls it into view from there.
-    const int caret = qRound(slice_.CaretX(model_.Cursor()));
-    const bool caret_to_the_left =
-        (model_.Cursor() < left) == (TextLayoutDirection() == Qt::LeftToRight);
-    scroll_ =
-        caret_to_the_left ? std::numeric_limits<int>::max() / 4 : caret - 2 * LineRect().width();
-  }
-}
+Qt::LayoutDirection ExpressionBox::TextLayoutDirection() const { return view_.Direction(Viewed()); }
 
 void ExpressionBox::EnsureCaretVisible() {
-  // The slice follows the caret now, so the caret's and the characters' places can be asked for;
-  // the scrolling waits for the paint.
-  LayOutSlice();
-  if (!slice_.Holds(model_.Cursor()) || (slice_.Start() > 0 && model_.Cursor() == slice_.Start()) ||
-      (slice_.End() < model_.Text().size() && model_.Cursor() == slice_.End())) {
-    Reslice(model_.Cursor() - TextSlice::kMaxChars / 2);
-  }
+  view_.FollowCaret(Viewed());
   update();
 }
 
-// The line edit's own rule for scrolling sideways, on the slice: keep the caret in view with as
-// little scrolling as it takes, never leave room after the text's end, and show a text that fits
-// from its start. As in the line edit, it is applied as the box paints: until then, the mouse
-// finds characters where they were drawn.
-void ExpressionBox::Scroll() {
-  const int width = LineRect().width();
-  LayOutSlice();
-  // The slice's sides: text the slice does not hold lies beyond them, the text before it on the
-  // side the text reads from.
-  const bool left_to_right = TextLayoutDirection() == Qt::LeftToRight;
-  const bool holds_start = slice_.Start() == 0;
-  const bool holds_end = slice_.End() == model_.Text().size();
-  const bool left_side_whole = left_to_right ? holds_start : holds_end;
-  const bool right_side_whole = left_to_right ? holds_end : holds_start;
-  const int caret = qRound(slice_.CaretX(model_.Cursor()));
-  const int width_used =
-      right_side_whole ? qRound(slice_.NaturalWidth()) + 1 : std::numeric_limits<int>::max() / 2;
-  if (left_side_whole && right_side_whole && width_used <= width) {
-    // A text that fits stands at the side it starts from.
-    scroll_ = left_to_right ? 0 : width_used - width + 1;
-  } else if (caret - scroll_ >= width) {
-    scroll_ = caret - width + 1;
-  } else if (caret - scroll_ < 0 && scroll_ < width_used) {
-    scroll_ = caret;
-  } else if (right_side_whole && width_used - scroll_ < width) {
-    scroll_ = width_used - width + 1;
-  } else if (left_side_whole) {
-    scroll_ = std::max(0, scroll_);
-  }
-  // What shows must lie in the slice: text beyond a side it does not hold whole comes in.
-  const qsizetype half = TextSlice::kMaxChars / 2;
-  if (!left_side_whole && scroll_ < 0) {
-    Reslice(left_to_right ? slice_.Start() - half : slice_.Start() + half);
-  } else if (!right_side_whole && scroll_ + width > slice_.NaturalWidth()) {
-    Reslice(left_to_right ? slice_.PositionAt(scroll_) : slice_.Start() - half);
-  }
-}
-
 void ExpressionBox::ScrollTo(qsizetype start) {
-  start = std::clamp<qsizetype>(start, 0, model_.Text().size());
-  LayOutSlice();
-  if (!slice_.Holds(start)) {
-    slice_start_ = start;
-    slice_.Clear();
-    LayOutSlice();
-  }
-  scroll_ = qRound(slice_.X(start));
+  view_.ScrollTo(Viewed(), start);
   update();
 }
 
 QRect ExpressionBox::CaretRect() const {
-  if (!slice_.IsLaidOut() || !slice_.Holds(model_.Cursor())) return {};
-  const QPointF origin = SliceOrigin();
-  // Rounded in the line, then placed, as the line edit does: the two differ by a pixel where the
-  // caret is scrolled out to the left.
-  const int x = qRound(origin.x()) - scroll_ + qRound(slice_.CaretX(model_.Cursor()));
-  const int caret_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  // The line edit's rectangle, a few pixels either side, so input methods place their windows
-  // by the box as they do by it.
-  return QRect(x - 5, qRound(origin.y()), caret_width + 9,
-               static_cast<int>(slice_.LineHeight()) + 1);
+  return view_.CaretRect(Viewed(), style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
 }
 
 QRect ExpressionBox::CharacterRect(qsizetype position) const {
-  if (!slice_.IsLaidOut() || !slice_.Holds(position) || position >= slice_.End()) return {};
-  const QPointF origin = SliceOrigin();
-  const qreal left = slice_.X(position) - scroll_;
-  const qreal right = slice_.X(NextCharacter(model_.Text(), position)) - scroll_;
-  const QRect rect(qRound(origin.x() + std::min(left, right)), qRound(origin.y()),
-                   qRound(std::abs(right - left)), fontMetrics().height());
-  return rect.intersects(LineRect()) ? rect : QRect();
+  return view_.CharacterRect(Viewed(), position);
 }
 
 qsizetype ExpressionBox::PositionAt(QPoint point) const {
-  if (!slice_.IsLaidOut()) return model_.Cursor();
-  return slice_.PositionAt(point.x() - SliceOrigin().x() + scroll_);
+  return view_.PositionAt(Viewed(), point);
 }
 
 void ExpressionBox::paintEvent(QPaintEvent*) {
@@ -400,19 +278,19 @@ void ExpressionBox::paintEvent(QPaintEvent*) {
   QStyleOptionFrame panel;
   InitStyleOption(panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-  Scroll();
-  LayOutSlice();
+  const ViewedText viewed = Viewed();
+  view_.Scroll(viewed);
   // Glyphs reaching past the line's ends may spill into the margins, as in the line edit.
-  painter.setClipRect(TextRect());
+  painter.setClipRect(viewed.contents);
   painter.setPen(palette().text().color());
-  const QPointF origin = SliceOrigin() - QPointF(scroll_, 0);
+  const QPointF origin = view_.Origin(viewed);
   QPalette shown = palette();
   if (!selection_active_) shown.setCurrentColorGroup(QPalette::Inactive);
-  slice_.Draw(painter, origin, std::min(model_.Cursor(), model_.Anchor()),
-              std::max(model_.Cursor(), model_.Anchor()), shown, TextRect());
+  view_.Slice().Draw(painter, origin, std::min(model_.Cursor(), model_.Anchor()),
+                     std::max(model_.Cursor(), model_.Anchor()), shown, viewed.contents);
   if (caret_shown_ || dragging_over_) {
-    slice_.DrawCaret(painter, origin, model_.Cursor(),
-                     style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+    view_.Slice().DrawCaret(painter, origin, model_.Cursor(),
+                            style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
   }
 }
 
@@ -470,7 +348,7 @@ void ExpressionBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void ExpressionBox::resizeEvent(QResizeEvent* event) {
-  slice_.Clear();
+  view_.Outdated();
   EnsureCaretVisible();
   QWidget::resizeEvent(event);
 }
@@ -479,7 +357,7 @@ void ExpressionBox::changeEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
-      slice_.Clear();
+      view_.Outdated();
       EnsureCaretVisible();
       updateGeometry();
       break;

@@ -11,8 +11,7 @@
 
 #include "window/text_box/editable_text.h"
 #include "window/text_box/editing_keys.h"
-#include "window/text_box/text_direction.h"
-#include "window/text_box/text_slice.h"
+#include "window/text_box/text_view.h"
 
 class QMenu;
 class QStyleOptionFrame;
@@ -144,7 +143,8 @@ class ExpressionBox : public QWidget {
   void InitStyleOption(QStyleOptionFrame& option) const;
   QRect TextRect() const;  // within the frame
   QRect LineRect() const;  // where the line of text goes, within the margins
-  QPointF SliceOrigin() const;
+  // The text and the caret as they are, and where they are drawn, for the view.
+  ViewedText Viewed() const;
   QRect CaretRect() const;
 
   // What the text's change means for the box: a new layout, and word to screen readers.
@@ -166,22 +166,15 @@ class ExpressionBox : public QWidget {
   void Erase(Erasure erasure);
   void PasteFrom(QClipboard::Mode mode);
   void EnsureCaretVisible();  // at the next paint
-  void Scroll();
-  void LayOutSlice();
   // The direction the text reads in: that of its first letter.
   Qt::LayoutDirection TextLayoutDirection() const;
-  // Lays out the slice from `start`.
-  void Reslice(qsizetype start);
   void RestartBlinking();
   // The text around the caret an input method sees, from `start`.
   qsizetype SurroundingStart() const;
 
   EditableText model_;
-  qsizetype slice_start_ = 0;  // where the slice is laid out from
-  TextSlice slice_;
-  int scroll_ = 0;  // where in the slice the line's left edge is
+  TextView view_;
   Preedit preedit_;
-  mutable TextDirection direction_;
   QBasicTimer blink_;
   bool caret_shown_ = false;
   bool dragging_over_ = false;    // text dragged over the box: the caret shows where it would go

@@ -317,7 +317,7 @@ void ExpressionBox::inputMethodEvent(QInputMethodEvent* event) {
                         from);
     }
   }
-  slice_.Clear();
+  view_.Outdated();
   if (commits) {
     TextHasChanged(By::User);
   } else {
