@@ -141,17 +141,31 @@ def dump(accessible, depth=0):
         dump(child, depth + 1)
 
 
-def start_program(program, stderr=None, **environment):
-    """Starts the program with its accessibility bridge on and waits for it on the bus; returns
-    the process and its accessible application."""
+def application_with_window(pid):
+    """The process's application that holds the program's window: a bridge loaded with a
+    platform theme (GTK's, under GNOME) may put an empty one of the same process on the bus."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if (app is not None and app.get_process_id() == pid
+                and find(app, pyatspi.ROLE_TEXT, "Expression")):
+            return app
+    return None
+
+
+def start_program(program, stderr=None, bridge_forced=True, **environment):
+    """Starts the program with the environment given added and waits for its window on the
+    accessibility bus; returns the process and the application that holds the window. With
+    bridge_forced, Qt's accessibility bridge is on whatever the desktop's switch says; without,
+    the program starts as a launcher starts it and follows the switch. Every wait fails at once
+    when it has ended, and end_with_end_button expects it to end with status 0."""
     global running_program
-    running_program = subprocess.Popen(
-        [program], stderr=stderr,
-        env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **environment))
+    if bridge_forced:
+        environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    running_program = subprocess.Popen([program], stderr=stderr,
+                                       env=dict(os.environ, **environment))
     process = running_program
     try:
-        return process, pump_until(lambda: application_of(process.pid),
-                                   "the program on the accessibility bus")
+        return process, pump_until(lambda: application_with_window(process.pid),
+                                   "the program's window on the accessibility bus")
     except Failure:
         stop(process)
         raise

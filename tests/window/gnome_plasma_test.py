@@ -31,13 +31,12 @@ import sys
 import tempfile
 
 import pyatspi
-from gi.repository import Gio, GLib
+from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "desktop"))
 from atspi_support import (  # noqa: E402
     Failure, Window, dump, end_with_end_button, find, find_required, press_action, pump_for,
-    pump_until, stop, type_text)
-import atspi_support  # noqa: E402
+    pump_until, set_accessibility_switch, start_program, stop, type_text)
 from compositor_windows import managed_windows  # noqa: E402
 
 WINDOW_TITLE = "LUMIVAR v1.0"
@@ -45,37 +44,9 @@ WINDOW_TITLE = "LUMIVAR v1.0"
 CENTRE_TOLERANCE = 2
 
 
-def switch_accessibility_on():
-    """What a screen reader does when it starts: the desktop's switch on the session bus."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, 10000, None)
-
-
 def applications_of(pid):
     return [app for app in pyatspi.Registry.getDesktop(0)
             if app is not None and app.get_process_id() == pid]
-
-
-def start_program(program, messages):
-    """Starts the program with the environment as it is, its Wayland messages written to
-    `messages`, and waits for its window on the accessibility bus; returns the process and the
-    application that holds the window."""
-    process = subprocess.Popen([program], env=dict(os.environ, WAYLAND_DEBUG="client"),
-                               stderr=messages)
-    atspi_support.running_program = process
-
-    def application_with_window():
-        return next((app for app in applications_of(process.pid)
-                     if find(app, pyatspi.ROLE_TEXT, "Expression")), None)
-
-    try:
-        return process, pump_until(application_with_window, "the program's window on the bus")
-    except Failure:
-        stop(process)
-        raise
 
 
 def check_one_application(process):
@@ -222,8 +193,10 @@ def main():
     process = app = None
     messages = tempfile.NamedTemporaryFile(prefix="wayland-messages-")
     try:
-        switch_accessibility_on()
-        process, app = start_program(sys.argv[1], messages)
+        set_accessibility_switch(True)  # as a screen reader does when it starts
+        # As a launcher starts it, its Wayland messages kept to read its windows' geometry.
+        process, app = start_program(sys.argv[1], stderr=messages, bridge_forced=False,
+                                     WAYLAND_DEBUG="client")
         check_one_application(process)
         window = Window(app)
         window.calculate("A'+B", "True")

@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..
 import atspi_support  # noqa: E402
 from atspi_support import (  # noqa: E402
     Failure, Window, application_of, dump, end_with_end_button, find, find_required, pump_for,
-    press_action, pump_until, set_accessibility_switch, stop, type_text)
+    press_action, pump_until, set_accessibility_switch, start_program, stop, type_text)
 
 SYNTAX_ERROR = "Syntax error in the Boolean Expression !"
 # Every input is 1 when the window opens.
@@ -139,11 +139,8 @@ def start_heard_later(program, log):
 
 def check_heard_at_once(program):
     """Started while a screen reader runs (the switch on), the program is on the bus at once."""
-    process = subprocess.Popen([program])
-    atspi_support.running_program = process
+    process, app = start_program(program, bridge_forced=False)
     try:
-        app = pump_until(lambda: application_of(process.pid),
-                         "the program on the accessibility bus, started with the switch on")
         end_with_end_button(app, process)
     finally:
         stop(process)

@@ -63,11 +63,17 @@ constexpr std::array kKeySyms = {
     KeySym_{Qt::Key_Escape, XK_Escape},
 };
 
-constexpr std::array<std::pair<Qt::KeyboardModifier, KeySym>, 3> kModifierSyms = {{
-    {Qt::ShiftModifier, XK_Shift_L},
-    {Qt::ControlModifier, XK_Control_L},
-    {Qt::AltModifier, XK_Alt_L},
-}};
+// Each modifier's key, and its bit in the server's modifier state (Alt is Mod1 on a US keyboard).
+struct ModifierKey {
+  Qt::KeyboardModifier modifier;
+  KeySym sym;
+  unsigned mask;
+};
+constexpr std::array kModifierKeys = {
+    ModifierKey{Qt::ShiftModifier, XK_Shift_L, ShiftMask},
+    ModifierKey{Qt::ControlModifier, XK_Control_L, ControlMask},
+    ModifierKey{Qt::AltModifier, XK_Alt_L, Mod1Mask},
+};
 
 KeySym SymOf(Qt::Key key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return XK_a + (key - Qt::Key_A);
@@ -155,15 +161,24 @@ struct XInput::Connection {
     return event.xproperty.time;
   }
 
+  // Presses or releases a modifier's key and waits until the server's modifier state, which it
+  // stamps on the next key's event, has it: a key held down is not yet a modifier in force where
+  // a compositor hands the press back to its Xwayland, and a key sent in between would come
+  // without it.
+  void PressModifier(const ModifierKey& key, bool down) {
+    Press(XKeysymToKeycode(display, key.sym), down);
+    Await([&] { return bool(Pointer().second & key.mask) == down; });
+  }
+
   // Holds the modifiers down while `act` runs.
   template <typename Act>
   void With(Qt::KeyboardModifiers modifiers, Act act) {
-    for (const auto& [modifier, sym] : kModifierSyms) {
-      if (modifiers & modifier) Press(XKeysymToKeycode(display, sym), true);
+    for (const ModifierKey& key : kModifierKeys) {
+      if (modifiers & key.modifier) PressModifier(key, true);
     }
     act();
-    for (const auto& [modifier, sym] : kModifierSyms) {
-      if (modifiers & modifier) Press(XKeysymToKeycode(display, sym), false);
+    for (const ModifierKey& key : kModifierKeys) {
+      if (modifiers & key.modifier) PressModifier(key, false);
     }
   }
 };

@@ -25,6 +25,7 @@ using lumivar::bench::ClearClipboard;
 using lumivar::bench::CpuSeconds;
 using lumivar::bench::Desktop;
 using lumivar::bench::End;
+using lumivar::bench::EndWithEsc;
 using lumivar::bench::Median;
 using lumivar::bench::ServeClipboard;
 using lumivar::bench::Shown;
@@ -35,7 +36,8 @@ constexpr double kIdleSeconds = 5;
 
 struct Figures {
   double paste_ms = -1, key_ms = -1, f1_ms = -1, idle_percent = -1;
-  double mib[3] = {-1, -1, -1};  // after 1, 2 and 4 pastes
+  double mib[3] = {-1, -1, -1};     // after 1, 2 and 4 pastes
+  bool ended_with_status_0 = true;  // LUMIVAR's, after Esc
 };
 
 Figures Measure(Desktop& desktop, const char* program, long length, bool has_f1) {
@@ -64,7 +66,15 @@ Figures Measure(Desktop& desktop, const char* program, long length, bool has_f1)
     usleep(static_cast<useconds_t>(kIdleSeconds * 1e6));
     figures.idle_percent = (CpuSeconds(child) - before) / kIdleSeconds * 100;
   }
-  End(child);
+  // LUMIVAR ends on Esc, as its user ends it; a bare line edit's window does not.
+  if (window && has_f1) {
+    const int status = EndWithEsc(desktop, child, window);
+    figures.ended_with_status_0 = status == 0;
+    if (status != 0)
+      std::fprintf(stderr, "box_bench: Esc ended %s with status %d\n", program, status);
+  } else {
+    End(child);
+  }
   desktop.Forget();  // the window and its damage object went with the program
   ClearClipboard();
   std::remove(file.c_str());
@@ -81,6 +91,7 @@ int main(int argc, char* argv[]) {
   Desktop desktop;
   if (!desktop.Usable()) return 1;
   const std::vector<std::string> programs(argv + 3, argv + argc);
+  bool all_ended_with_status_0 = true;
   std::printf(
       "| Program | Chars | Paste | One key | F1 | Idle CPU | Memory after 1, 2, 4 pastes |\n");
   std::printf("|---|---|---|---|---|---|---|\n");
@@ -91,8 +102,9 @@ int main(int argc, char* argv[]) {
       for (std::size_t turn = 0; turn < programs.size(); ++turn) {
         // Each round starts with another program, so a change in the load falls on all alike.
         const std::size_t index = (turn + static_cast<std::size_t>(round)) % programs.size();
-        runs[programs[index]].push_back(
-            Measure(desktop, programs[index].c_str(), length, index == 0));
+        const Figures figures = Measure(desktop, programs[index].c_str(), length, index == 0);
+        all_ended_with_status_0 = all_ended_with_status_0 && figures.ended_with_status_0;
+        runs[programs[index]].push_back(figures);
       }
     }
     for (const std::string& program : programs) {
@@ -113,5 +125,5 @@ int main(int argc, char* argv[]) {
       std::fflush(stdout);
     }
   }
-  return 0;
+  return all_ended_with_status_0 ? 0 : 1;
 }

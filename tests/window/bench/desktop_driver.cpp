@@ -326,4 +326,19 @@ double Desktop::Freeze(pid_t pid, const std::string& chord, pid_t helper) {
 
 void Desktop::Forget() { XSync(display_, True); }
 
+int EndWithEsc(Desktop& desktop, pid_t pid, Window window, double seconds) {
+  desktop.Focus(window);
+  desktop.PressChord("Escape");
+  const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > deadline) {
+      End(pid);
+      return -1;
+    }
+    usleep(20000);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace lumivar::bench

@@ -110,4 +110,8 @@ class Desktop {
   Damage damage_ = 0;
 };
 
+// Ends the program as its user does, Esc to its window, and reaps it. Returns its exit status,
+// or -1 when it was killed by a signal or did not end within `seconds` (then End ends it).
+int EndWithEsc(Desktop& desktop, pid_t pid, Window window, double seconds = kWaitSeconds);
+
 }  // namespace lumivar::bench

@@ -35,6 +35,7 @@ namespace {
 using lumivar::bench::AwaitIdle;
 using lumivar::bench::Desktop;
 using lumivar::bench::End;
+using lumivar::bench::EndWithEsc;
 using lumivar::bench::Helper;
 using lumivar::bench::Median;
 using lumivar::bench::Output;
@@ -49,6 +50,7 @@ constexpr long kHundredMillion = 100'000'000;
 struct Figures {
   double paste_ms = -1, f1_ms = -1;
   double start_mib = -1, after_paste_mib = -1, after_f1_mib = -1, peak_mib = -1;  // VmRSS, VmHWM
+  bool ended_with_status_0 = true;  // after Esc, where its window came up
 };
 
 // The programs a run starts.
@@ -157,7 +159,8 @@ Figures Measure(Desktop& desktop, const Helpers& helpers, bool bridge,
   if (!owner->Ready())
     std::fprintf(stderr, "long_text_bench: the clipboard's owner did not start\n");
   const pid_t child = owner->Ready() ? Start({helpers.program}, true) : -1;
-  if (const Window window = child > 0 ? desktop.FindWindow(child) : 0) {
+  const Window window = child > 0 ? desktop.FindWindow(child) : 0;
+  if (window) {
     desktop.Watch(window);
     // Its start-up done, its bridge on the bus with it: the keys alone set off the work timed.
     AwaitIdle(child, 30);
@@ -171,7 +174,14 @@ Figures Measure(Desktop& desktop, const Helpers& helpers, bool bridge,
   } else if (child > 0) {
     std::fprintf(stderr, "long_text_bench: the program's window did not appear\n");
   }
-  if (child > 0) End(child);
+  if (window) {
+    const int status = EndWithEsc(desktop, child, window);
+    figures.ended_with_status_0 = status == 0;
+    if (status != 0)
+      std::fprintf(stderr, "long_text_bench: Esc ended the program with status %d\n", status);
+  } else if (child > 0) {
+    End(child);
+  }
   desktop.Forget();  // the window and its damage object went with the program
   owner.reset();
   bus.reset();
@@ -254,6 +264,7 @@ int main(int argc, char* argv[]) {
                                 std::to_string(getpid()) + ".txt";
   std::map<long, EngineFigures> engine;
   std::map<long, std::map<bool, std::vector<Figures>>> runs;
+  bool all_ended_with_status_0 = true;
   for (const long length : lengths) {
     std::ofstream(text_file) << std::string(static_cast<std::size_t>(length), 'A');
     engine[length] = MeasureEngine(engine_bench, length);
@@ -264,6 +275,7 @@ int main(int argc, char* argv[]) {
         const bool bridge = (turn + round) % 2 == 1;
         const Figures figures = Measure(desktop, helpers, bridge, text_file);
         runs[length][bridge].push_back(figures);
+        all_ended_with_status_0 = all_ended_with_status_0 && figures.ended_with_status_0;
         std::fprintf(stderr,
                      "long_text_bench: %s chars, bridge %s, round %d: paste %s, F1 %s, memory at "
                      "start %s, after paste %s, after F1 %s, peak %s\n",
@@ -310,5 +322,5 @@ int main(int argc, char* argv[]) {
     }
   }
   EndLeftovers();
-  return 0;
+  return all_ended_with_status_0 ? 0 : 1;
 }
