@@ -37,6 +37,12 @@ DefaultModule espeak-ng
 DefaultLanguage "en"
 """
 
+# The tests hold Orca to its own words, so Orca, and the speech-dispatcher it starts, speak the
+# untranslated English of the C library's own UTF-8 locale, whatever the user's language; the
+# program keeps the user's.
+# LANGUAGE would come before both in Orca's choice of translation.
+ENGLISH = {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}
+
 # One entry of the debug log: its first line and the indented lines that continue it, as a
 # text of several lines is logged.
 ENTRY = re.compile(r"^\S.*(?:\n {18}.*)*", re.M)
@@ -91,7 +97,8 @@ class Orca:
         with open(os.path.join(speechd, "speechd.conf"), "w") as f:
             f.write(SPEECHD_CONFIG)
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.folder, "data"),
-                   GTK_A11Y="none", NO_AT_BRIDGE="1")
+                   GTK_A11Y="none", NO_AT_BRIDGE="1", **ENGLISH)
+        env.pop("LANGUAGE", None)
         for attempt in (1, 2):
             self.process = subprocess.Popen(
                 ["orca", "--debug-file", self.log_path, "--user-prefs", prefs],
