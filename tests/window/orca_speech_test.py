@@ -208,8 +208,9 @@ class Program:
         return found[0] if found else None
 
     def end(self):
-        """Clicks END. A click rather than Esc: the accessibility bridge holds a copy of each key
-        event until the bus has seen it, and one still held at the end is reported as a leak."""
+        """Clicks END, which ends the program with status 0. A click rather than Esc: the
+        accessibility bridge holds a copy of each key event until the bus has seen it, and one
+        still held at the end is reported as a leak."""
         if self.process.poll() is None:
             xdotool("mousemove", "--window", self.window(), *END_BUTTON, "click", "1")
             try:
@@ -218,6 +219,14 @@ class Program:
                 self.process.kill()
                 self.process.wait()
                 raise Failure("the program did not end on END") from None
+        if self.process.returncode != 0:
+            raise Failure(f"the program ended with status {self.process.returncode} after END;"
+                          f" its output ends:\n{self.output_end()}")
+
+    def output_end(self):
+        self.log.flush()
+        with open(self.log.name, errors="replace") as log:
+            return log.read()[-3000:]
 
 
 class Steps:
