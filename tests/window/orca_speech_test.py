@@ -65,11 +65,12 @@ REVIEW_LINES = [
     "D = selected D = 1 not selected D = 0 Calculate End program Result: False",
 ]
 
+
 class Echoed:
     """What Orca says for a key the program answers: its echo of the key, and the answer in
     parts, each the words of one event of the program's. Orca echoes a key as the accessibility
-    registry hands it over, and the program gets the key once Orca has taken it or the registry
-    has waited long enough; Orca speaks the program's events one by one from its queue when idle.
+    registry hands it over, and the program gets the key once Orca has taken it or the wait for
+    Orca has timed out; Orca speaks the program's events one by one from its queue when idle.
     On a loaded machine the program can answer before Orca has been handed the key, so the echo
     comes before the answer, or after any of its parts; the parts keep their order, whole."""
 
