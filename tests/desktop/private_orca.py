@@ -17,6 +17,7 @@ import subprocess
 import time
 
 LOCK_WAIT_SECONDS = 600
+OTHER_ORCA_WAIT_SECONDS = 240  # within the test's time, after the lock's wait
 START_SECONDS = 30
 
 # Orca 43 writes its debug file through Python's default 8 KB buffer; this customisation, which
@@ -71,6 +72,21 @@ def orca_lock():
         yield  # closing the file releases the lock
 
 
+def wait_for_other_orcas():
+    """Waits until no other Orca of this user runs: one the lock does not hold back, in a chroot
+    whose /tmp is its own, or the user's own screen reader."""
+    deadline = time.monotonic() + OTHER_ORCA_WAIT_SECONDS
+    while True:
+        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                capture_output=True, text=True).stdout.split()
+        if not others:
+            return
+        if time.monotonic() > deadline:
+            raise Failure(f"an Orca of this user runs outside the tests (pids {others}); "
+                          "Orca allows only one")
+        time.sleep(0.5)
+
+
 class Orca:
     """One Orca for the test, under orca_lock(): start(), then spoken() and wait_for_speech();
     stop() at the end."""
@@ -83,11 +99,7 @@ class Orca:
         self.process = None
 
     def start(self):
-        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                capture_output=True, text=True).stdout.split()
-        if others:
-            raise Failure(f"an Orca of this user runs outside the tests (pids {others}); "
-                          "Orca allows only one")
+        wait_for_other_orcas()
         prefs = os.path.join(self.folder, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:

@@ -14,6 +14,7 @@ Usage: orca_speech_test.py PROGRAM [--keep FOLDER]   (under tests/desktop/privat
 """
 
 import argparse
+import contextlib
 import itertools
 import os
 import re
@@ -397,7 +398,8 @@ def main():
             run(os.path.realpath(args.program), folder, steps)
         except Failure as failure:
             print(f"FAILED: {failure}")
-            with open(os.path.join(folder, "orca.err")) as err:
+            with contextlib.suppress(FileNotFoundError), \
+                    open(os.path.join(folder, "orca.err")) as err:
                 sys.stdout.write(err.read()[-3000:])
             return 1
         finally:
