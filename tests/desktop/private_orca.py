@@ -6,7 +6,8 @@ preferences of its own, speaking through speech-dispatcher and espeak-ng into a 
 device, and with its debug log as the record of everything it says.
 
 Orca refuses to start while another Orca of the same user runs, anywhere on the machine, so a
-test holds the lock of `orca_lock()` for as long as its Orca runs.
+test holds the lock of `orca_lock()` for as long as its Orca runs, and waits for Orcas that
+hold no such lock to end.
 """
 
 import contextlib
