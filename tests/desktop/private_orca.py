@@ -41,8 +41,7 @@ DefaultLanguage "en"
 
 # The tests hold Orca to its own words, so Orca, and the speech-dispatcher it starts, speak the
 # untranslated English of the C library's own UTF-8 locale, whatever the user's language; the
-# program keeps the user's.
-# LANGUAGE would come before both in Orca's choice of translation.
+# program keeps the user's. LANGUAGE, which Orca's choice of translation reads first, is unset.
 ENGLISH = {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}
 
 # One entry of the debug log: its first line and the indented lines that continue it, as a
