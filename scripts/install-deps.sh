@@ -61,6 +61,9 @@ test_packages=(
   # the screen reader test: GNOME's screen reader, Orca, speaking through speech-dispatcher and
   # espeak-ng into ALSA's null device
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  # the screen reader test from a German contributor's environment: the locale sources it
+  # generates a German locale from, in the build tree
+  locales
 )
 
 # Debian's own checks of the package, in brand-new roots of a Debian release (the tools that run

@@ -93,8 +93,17 @@ if [[ -n ${LUMIVAR_COMPOSITOR_SCRATCH:-} ]]; then
   }
 
   # Every GNOME login runs the desktop portal, and Qt reads GNOME's settings from it (the buttons
-  # its title bars offer among them); its GNOME backend starts on the bus when it asks for it.
+  # its title bars offer among them). Its GNOME backend starts first, in the untranslated English
+  # of the C library's UTF-8 locale whatever the user's language, since allow_remote_interaction.py
+  # reads its dialogs' words.
   start_portal() {
+    env -u LANGUAGE LC_ALL=C.UTF-8 LANG=C.UTF-8 /usr/libexec/xdg-desktop-portal-gnome \
+      >"$scratch/portal-gnome.log" 2>&1 &
+    if ! wait_for_program $! 30 on_session_bus org.freedesktop.impl.portal.desktop.gnome; then
+      echo "private_compositor: the portal's GNOME backend did not start; its last words:" >&2
+      cat "$scratch/portal-gnome.log" >&2
+      exit 1
+    fi
     /usr/libexec/xdg-desktop-portal >"$scratch/portal.log" 2>&1 &
     if ! wait_for_program $! 30 on_session_bus org.freedesktop.portal.Desktop; then
       echo "private_compositor: the desktop portal did not start; its last words:" >&2

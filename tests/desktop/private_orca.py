@@ -6,7 +6,8 @@ preferences of its own, speaking through speech-dispatcher and espeak-ng into a 
 device, and with its debug log as the record of everything it says.
 
 Orca refuses to start while another Orca of the same user runs, anywhere on the machine, so a
-test holds the lock of `orca_lock()` for as long as its Orca runs.
+test holds the lock of `orca_lock()` for as long as its Orca runs, and waits for Orcas that
+hold no such lock to end.
 """
 
 import contextlib
@@ -17,6 +18,7 @@ import subprocess
 import time
 
 LOCK_WAIT_SECONDS = 600
+OTHER_ORCA_WAIT_SECONDS = 240  # within the test's time, after the lock's wait
 START_SECONDS = 30
 
 # Orca 43 writes its debug file through Python's default 8 KB buffer; this customisation, which
@@ -36,6 +38,11 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 DefaultLanguage "en"
 """
+
+# The tests hold Orca to its own words, so Orca, and the speech-dispatcher it starts, speak the
+# untranslated English of the C library's own UTF-8 locale, whatever the user's language; the
+# program keeps the user's. LANGUAGE, which Orca's choice of translation reads first, is unset.
+ENGLISH = {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}
 
 # One entry of the debug log: its first line and the indented lines that continue it, as a
 # text of several lines is logged.
@@ -65,6 +72,21 @@ def orca_lock():
         yield  # closing the file releases the lock
 
 
+def wait_for_other_orcas():
+    """Waits until no other Orca of this user runs: one the lock does not hold back, in a chroot
+    whose /tmp is its own, or the user's own screen reader."""
+    deadline = time.monotonic() + OTHER_ORCA_WAIT_SECONDS
+    while True:
+        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                capture_output=True, text=True).stdout.split()
+        if not others:
+            return
+        if time.monotonic() > deadline:
+            raise Failure(f"an Orca of this user runs outside the tests (pids {others}); "
+                          "Orca allows only one")
+        time.sleep(0.5)
+
+
 class Orca:
     """One Orca for the test, under orca_lock(): start(), then spoken() and wait_for_speech();
     stop() at the end."""
@@ -77,11 +99,7 @@ class Orca:
         self.process = None
 
     def start(self):
-        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                capture_output=True, text=True).stdout.split()
-        if others:
-            raise Failure(f"an Orca of this user runs outside the tests (pids {others}); "
-                          "Orca allows only one")
+        wait_for_other_orcas()
         prefs = os.path.join(self.folder, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
@@ -91,7 +109,8 @@ class Orca:
         with open(os.path.join(speechd, "speechd.conf"), "w") as f:
             f.write(SPEECHD_CONFIG)
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.folder, "data"),
-                   GTK_A11Y="none", NO_AT_BRIDGE="1")
+                   GTK_A11Y="none", NO_AT_BRIDGE="1", **ENGLISH)
+        env.pop("LANGUAGE", None)
         for attempt in (1, 2):
             self.process = subprocess.Popen(
                 ["orca", "--debug-file", self.log_path, "--user-prefs", prefs],

@@ -14,6 +14,8 @@ Usage: orca_speech_test.py PROGRAM [--keep FOLDER]   (under tests/desktop/privat
 """
 
 import argparse
+import contextlib
+import itertools
 import os
 import re
 import subprocess
@@ -64,6 +66,33 @@ REVIEW_LINES = [
     "D = selected D = 1 not selected D = 0 Calculate End program Result: False",
 ]
 
+
+class Echoed:
+    """What Orca says for a key the program answers: its echo of the key, and the answer in
+    parts, each the words of one event of the program's. Orca echoes a key as the accessibility
+    registry hands it over, and the program gets the key once Orca has taken it or the wait for
+    Orca has timed out; Orca speaks the program's events one by one from its queue when idle.
+    On a loaded machine the program can answer before Orca has been handed the key, so the echo
+    comes before the answer, or after any of its parts; the parts keep their order, whole."""
+
+    def __init__(self, key, *parts):
+        self.key = key
+        self.parts = parts
+
+    def orders(self):
+        for at in range(len(self.parts) + 1):
+            yield [*(s for part in self.parts[:at] for s in part), self.key,
+                   *(s for part in self.parts[at:] for s in part)]
+
+
+def orders(row):
+    """Every order of the utterances of a table's row that Orca's design allows, the echoes of
+    keys first in the first."""
+    choices = [list(item.orders()) if isinstance(item, Echoed) else [[item]] for item in row]
+    return [[s for chosen in combination for s in chosen]
+            for combination in itertools.product(*choices)]
+
+
 # What Orca says in each step, by the first Orca version that says it so. Utterances are compared
 # without trailing blanks (Orca 43 ends each key's name with one), which no one hears.
 SPEECH = {
@@ -73,8 +102,8 @@ SPEECH = {
         51: ["Screen reader on.", WINDOW[51], *text_box(51, "AB")],
     },
     "F1, Orca started later": {
-        43: ["F1", "notification Result: True."],
-        48: ["F1", "notification", "Result: True"],
+        43: [Echoed("F1", ["notification Result: True."])],
+        48: [Echoed("F1", ["notification", "Result: True"])],
     },
     "the window opens": {
         43: [WINDOW[43], "Expression text.", HINT],
@@ -86,20 +115,21 @@ SPEECH = {
         48: ["left shift", "A", "left shift", "B", "'"],
     },
     "F1": {
-        43: ["F1", "notification Result: False."],
-        48: ["F1", "notification", "Result: False"],
+        43: [Echoed("F1", ["notification Result: False."])],
+        48: [Echoed("F1", ["notification", "Result: False"])],
     },
     "Tab round the window": {
-        43: ["tab", "Calculate push button.", "tab", "End program push button.",
-             *[s for row in "ABCD" for s in ("tab", f"{row} = 1.", "selected radio button")],
-             "tab", *text_box(43, "AB'", selected=True)],
-        48: ["tab", "Calculate button.", "tab", "End program button.",
-             *[s for row in "ABCD" for s in ("tab", f"{row} = 1 selected radio button.")],
-             "tab", *text_box(48, "AB'", selected=True)],
+        43: [Echoed("tab", ["Calculate push button."]), Echoed("tab", ["End program push button."]),
+             *[Echoed("tab", [f"{row} = 1.", "selected radio button"]) for row in "ABCD"],
+             Echoed("tab", text_box(43, "AB'", selected=True))],
+        48: [Echoed("tab", ["Calculate button."]), Echoed("tab", ["End program button."]),
+             *[Echoed("tab", [f"{row} = 1 selected radio button."]) for row in "ABCD"],
+             Echoed("tab", text_box(48, "AB'", selected=True))],
         # Orca 51 adds the key that presses a button.
-        51: ["tab", "Calculate button", "Enter", "tab", "End program button", "Enter",
-             *[s for row in "ABCD" for s in ("tab", f"{row} = 1 selected radio button")],
-             "tab", *text_box(51, "AB'", selected=True)],
+        51: [Echoed("tab", ["Calculate button", "Enter"]),
+             Echoed("tab", ["End program button", "Enter"]),
+             *[Echoed("tab", [f"{row} = 1 selected radio button"]) for row in "ABCD"],
+             Echoed("tab", text_box(51, "AB'", selected=True))],
     },
     "End": {
         43: ["Text unselected."],
@@ -120,29 +150,31 @@ SPEECH = {
         43: ["left shift", "star"],
         48: ["left shift", "*"],
     },
+    # A box's title and text are the words of its window's activation, its button those of the
+    # button's focus.
     "F1, the warning box": {
-        43: ["F1", "alert  LUMIVAR.", "Syntax error in the Boolean Expression !",
-             "OK push button."],
-        48: ["alert  LUMIVAR.", "Syntax error in the Boolean Expression !", "F1", "OK button."],
-        51: ["F1", "alert  LUMIVAR", "Syntax error in the Boolean Expression !", "OK button",
-             "Enter"],
+        43: [Echoed("F1", ["alert  LUMIVAR.", "Syntax error in the Boolean Expression !"],
+                    ["OK push button."])],
+        48: [Echoed("F1", ["alert  LUMIVAR.", "Syntax error in the Boolean Expression !"],
+                    ["OK button."])],
+        51: [Echoed("F1", ["alert  LUMIVAR", "Syntax error in the Boolean Expression !"],
+                    ["OK button", "Enter"])],
     },
     "the warning box closed with Return": {
-        43: ["return", WINDOW[43], *text_box(43, "AB'*")],
-        48: ["return", WINDOW[48], *text_box(48, "AB'*")],
-        51: ["return", WINDOW[51], *text_box(51, "AB'*")],
+        version: [Echoed("return", [WINDOW[version]], text_box(version, "AB'*"))]
+        for version in WINDOW
     },
     "F10, the information box": {
-        43: ["F10", "alert LUMIVAR 1.0 - Boolean expression calculator.", INFO,
-             "OK push button."],
-        48: ["alert LUMIVAR 1.0 - Boolean expression calculator.", INFO, "F10", "OK button."],
-        51: ["F10", "alert LUMIVAR 1.0 - Boolean expression calculator", INFO, "OK button",
-             "Enter"],
+        43: [Echoed("F10", ["alert LUMIVAR 1.0 - Boolean expression calculator.", INFO],
+                    ["OK push button."])],
+        48: [Echoed("F10", ["alert LUMIVAR 1.0 - Boolean expression calculator.", INFO],
+                    ["OK button."])],
+        51: [Echoed("F10", ["alert LUMIVAR 1.0 - Boolean expression calculator", INFO],
+                    ["OK button", "Enter"])],
     },
     "the information box closed with Esc": {
-        43: ["escape", WINDOW[43], *text_box(43, "AB'*")],
-        48: ["escape", WINDOW[48], *text_box(48, "AB'*")],
-        51: ["escape", WINDOW[51], *text_box(51, "AB'*")],
+        version: [Echoed("escape", [WINDOW[version]], text_box(version, "AB'*"))]
+        for version in WINDOW
     },
 }
 
@@ -208,8 +240,9 @@ class Program:
         return found[0] if found else None
 
     def end(self):
-        """Clicks END. A click rather than Esc: the accessibility bridge holds a copy of each key
-        event until the bus has seen it, and one still held at the end is reported as a leak."""
+        """Clicks END, which ends the program with status 0. A click rather than Esc: the
+        accessibility bridge holds a copy of each key event until the bus has seen it, and one
+        still held at the end is reported as a leak."""
         if self.process.poll() is None:
             xdotool("mousemove", "--window", self.window(), *END_BUTTON, "click", "1")
             try:
@@ -218,6 +251,14 @@ class Program:
                 self.process.kill()
                 self.process.wait()
                 raise Failure("the program did not end on END") from None
+        if self.process.returncode != 0:
+            raise Failure(f"the program ended with status {self.process.returncode} after END;"
+                          f" its output ends:\n{self.output_end()}")
+
+    def output_end(self):
+        self.log.flush()
+        with open(self.log.name, errors="replace") as log:
+            return log.read()[-3000:]
 
 
 class Steps:
@@ -230,11 +271,14 @@ class Steps:
 
     def check(self, step, said):
         said = [utterance.rstrip() for utterance in said]
-        expected = expected_speech(step, self.version)
-        if said == expected:
+        allowed = orders(expected_speech(step, self.version))
+        if said in allowed:
             print(f"ok: {step}: {said!r}")
         else:
-            print(f"FAILED: {step}:\n  Orca {self.version} said {said!r}\n  expected  {expected!r}")
+            print(f"FAILED: {step}:\n  Orca {self.version} said {said!r}\n"
+                  f"  expected  {allowed[0]!r}")
+            if len(allowed) > 1:
+                print(f"  or one of {len(allowed) - 1} orders with a key's echo later")
             self.failures.append(step)
 
     def run(self, step, *actions, seconds=20):
@@ -246,7 +290,7 @@ class Steps:
             before = self.orca.mark()
             action()
             self.orca.settle(before)
-        expected = len(expected_speech(step, self.version))
+        expected = len(orders(expected_speech(step, self.version))[0])
         try:
             self.orca.wait_for_speech(lambda said: len(said) >= expected, step, since, seconds)
         except Failure as failure:
@@ -354,7 +398,8 @@ def main():
             run(os.path.realpath(args.program), folder, steps)
         except Failure as failure:
             print(f"FAILED: {failure}")
-            with open(os.path.join(folder, "orca.err")) as err:
+            with contextlib.suppress(FileNotFoundError), \
+                    open(os.path.join(folder, "orca.err")) as err:
                 sys.stdout.write(err.read()[-3000:])
             return 1
         finally:
