@@ -65,7 +65,7 @@ wait_for_program "${server_pids[-1]}" 30 server_answers || status=$?
 pactl load-module module-null-sink "sink_name=$sink" >/dev/null 2>>"$log" ||
   fail "the null sink could not be made"
 pactl set-default-sink "$sink" 2>>"$log" || fail "the null sink could not be made the default"
-echo "private_sound: $(pactl info | sed -n 's/^Server Name: //p') with a null sink"
+echo "private_sound: $(env -u LANGUAGE LC_ALL=C.UTF-8 pactl info | sed -n 's/^Server Name: //p') with a null sink"
 
 export LUMIVAR_SOUND_SINK="$sink" LUMIVAR_SOUND_MONITOR="$sink.monitor"
 "$@" &

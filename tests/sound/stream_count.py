@@ -14,6 +14,9 @@ import time
 START_SECONDS = 10
 NEW_STREAM = "Event 'new' on sink-input"
 SINK_CHANGED = "Event 'change' on sink"
+# pactl words its events in the user's language (LANGUAGE first); the lines read here are English.
+UNTRANSLATED = {name: value for name, value in os.environ.items() if name != "LANGUAGE"}
+UNTRANSLATED["LC_ALL"] = "C.UTF-8"
 
 
 class StreamCount:
@@ -21,7 +24,7 @@ class StreamCount:
 
     def __init__(self):
         self.listener = subprocess.Popen(["pactl", "subscribe"], stdout=subprocess.PIPE,
-                                         text=True)
+                                         text=True, env=UNTRANSLATED)
         self.lines = []
         threading.Thread(target=self.collect, daemon=True).start()
         # The listener is in place once it reports a change: muting the sink and unmuting it
