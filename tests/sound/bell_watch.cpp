@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Watches the X server's bell: prints "ready" once it listens, then one line per ring, the time
-// it was seen in seconds of CLOCK_MONOTONIC (the clock of Python's time.monotonic()). The bell
-// rings wherever nothing makes it heard, so this sees the alerts' fallback on Xvfb too.
+// it was seen in seconds of CLOCK_MONOTONIC (the clock of Python's time.monotonic()), to the
+// microsecond: a ring a fraction of a millisecond after its key must not read as before it. The
+// bell rings wherever nothing makes it heard, so this sees the alerts' fallback on Xvfb too.
 #include <X11/XKBlib.h>
 
 #include <cstdio>
@@ -34,7 +35,7 @@ int main() {
     if (event.type != event_base || event.any.xkb_type != XkbBellNotify) continue;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("%.3f\n", static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9);
+    std::printf("%.6f\n", static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9);
     std::fflush(stdout);
   }
 }
