@@ -136,15 +136,8 @@ done
 add_qt6_looks
 if [[ $kind == deb ]]; then
   package_build_deps_met && exit 0
-  # apt reads the build dependencies from the source tree's debian/control, and adds
-  # build-essential (and with it dpkg-dev, which builds the package).
-  request=(build-dep "$project/")
-  wanted="the build dependencies in debian/control"
 elif ((${#missing[@]} == 0)); then
   exit 0
-else
-  request=(install "${missing[@]}")
-  wanted=${missing[*]}
 fi
 
 sudo=()
@@ -167,6 +160,15 @@ retry() {
 }
 retry "${apt[@]}" update -q
 add_qt6_looks  # a new root has had no package lists until now
+if [[ $kind == deb ]]; then
+  # apt reads the build dependencies from the source tree's debian/control, and adds
+  # build-essential (and with it dpkg-dev, which builds the package).
+  request=(build-dep "$project/")
+  wanted="the build dependencies in debian/control"
+else
+  request=(install "${missing[@]}")
+  wanted=${missing[*]}
+fi
 
 # What apt would do, before it does anything.
 simulate() { simulation=$(apt-get -s "${options[@]}" "${request[@]}" 2>&1); }
