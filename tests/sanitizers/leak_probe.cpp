@@ -11,10 +11,13 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QTest>
+#include <QWindow>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
+#include "tests/window/x_input.h"
 #include "window/accessible_interfaces.h"
 #include "window/text_box/expression_box.h"
 #include "window/text_box/expression_box_accessible.h"
@@ -81,6 +84,22 @@ int Fail(const char* what) {
   return 2;
 }
 
+// On X11 through the X server, so the key reaches the box from Qt's X11 plugin, as a user's does;
+// elsewhere through Qt's GUI library, as a key from the platform comes.
+bool TypeA(ProbeBox& box) {
+  QWindow& window = *box.windowHandle();
+  lumivar::testing::XInput x_input;
+  if (x_input.Usable()) {
+    box.activateWindow();
+    if (!x_input.AwaitPlaced(window) || !x_input.Key(window, Qt::Key_A, Qt::NoModifier)) {
+      return false;
+    }
+  } else {
+    QTest::keyClick(&window, Qt::Key_A);
+  }
+  return QTest::qWaitFor([&] { return box.keyed && box.text() == "a"; }, 10000);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -96,11 +115,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(&box, &lumivar::ExpressionBox::textEdited, LeakInSlot);
   box.show();
   if (!QTest::qWaitFor([&] { return box.painted; }, 10000)) return Fail("the box was not drawn");
-  // Through Qt's GUI library, as a key from the platform comes.
-  QTest::keyClick(box.windowHandle(), Qt::Key_A);
-  if (!QTest::qWaitFor([&] { return box.keyed && box.text() == "a"; }, 10000)) {
-    return Fail("the key did not reach the box");
-  }
+  if (!TypeA(box)) return Fail("the key did not reach the box");
   if (QAccessible::queryAccessibleInterface(&box) == nullptr) {
     return Fail("Qt found no accessible interface for the box");
   }
