@@ -31,9 +31,10 @@ Place planted = Place::None;
 // Each place leaks through a function of its own, so the report names the place.
 [[gnu::noinline]] void Leak(Place place) {
   if (place != planted) return;
-  auto* block = new char[48];
-  std::memset(block, 1, 48);
-  // The block's address leaves no copy behind in this frame.
+  constexpr int kSize = 48;
+  auto* block = new char[kSize];
+  std::memset(block, 1, kSize);
+  // Used, so the compiler keeps the allocation; nothing keeps its address.
   asm volatile("" : : "r"(block) : "memory");
 }
 
