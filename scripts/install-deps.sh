@@ -30,6 +30,9 @@ run_packages=(
 test_packages=(
   # the sanitized build and the fuzzers; the Debian package build checks for build-essential
   clang libclang-rt-dev build-essential
+  # llvm-symbolizer: the sanitizers name a leak's functions with it, and the leak suppressions
+  # match those names
+  llvm
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # real-window tests, screenshots and the window's start-up benchmark; reading the selection;
