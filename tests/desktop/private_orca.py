@@ -111,6 +111,7 @@ class Orca:
         env = dict(os.environ, XDG_DATA_HOME=os.path.join(self.folder, "data"),
                    GTK_A11Y="none", NO_AT_BRIDGE="1", **ENGLISH)
         env.pop("LANGUAGE", None)
+        env.pop("LOCPATH", None)  # C.UTF-8 is the system's, wherever the user's locales are
         for attempt in (1, 2):
             self.process = subprocess.Popen(
                 ["orca", "--debug-file", self.log_path, "--user-prefs", prefs],
